@@ -122,6 +122,7 @@ SHORE_CORNER = (avenue_u(1) + HALF_STREET, street_v(0) - HALF_STREET - 20)
 BEACH_WIDTH = 290
 PIER = Area(avenue_u(2) - HALF_STREET, -1500, avenue_u(2) + HALF_STREET, street_v(0))
 PIER_HEAD = Area(PIER.u0 - 130, PIER.v0 - 190, PIER.u1, PIER.v0)
+PIER_SPAN = (SHORE_CORNER[1] - PIER.v0) / 3  # The first of its three spans crosses the sand.
 LANDING = (avenue_u(2) + 25, -1330)
 SHIP_ROUTE = [(PIER.u1 + 125, -4500), (PIER.u1 + 125, -1400)]
 LOUNGE = (cell(2, 0)[0], street_v(0) - 20)
