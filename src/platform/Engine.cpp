@@ -2,6 +2,7 @@
 
 #include "platform/animation/AnimationComponents.h"
 #include "platform/base/Error.h"
+#include "platform/navigation/NavigationMap.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/KeyValueStore.h"
@@ -15,6 +16,7 @@ Engine::Engine(const Host& host) : runtime(host) {
   auto& types = ComponentTypes::Current();
   types.Add<Camera>("Camera");
   types.Add<ScreenRoot>("ScreenRoot");
+  types.Add<NavigationMap>("NavigationMap");
   RegisterAnimationComponents(types);
   RegisterWidgetComponents(types);
 }

@@ -146,6 +146,24 @@ def tennis_court():
     return pic.svg(0.8)
 
 
+def paddock():
+    pic = Picture()
+    pic.railing([(-130, 130), (130, 130), (130, -130), (-130, -130), (-130, 130)], 0, 20, CREAM, 26, 4)
+    return pic.svg(0.8)
+
+
+def meadow():
+    """Lies where a forecourt will be."""
+    pic, chance = Picture(), random.Random(5)
+    pic.floor().rect(-HALF, -82, 2 * HALF, 164, colours.WOODLAND, 50)
+    for u in spread(135, -135, 9):
+        for v in spread(66, -66, 4):
+            pen = pic.upright(u + chance.uniform(-11, 11), v + chance.uniform(-11, 11))
+            _tuft(pen, LEAF)
+            _flower(pen.at(0, 9, 1.3), chance.choice([WHITE, WHITE, SUN, PINK]))
+    return pic.svg(0.8)
+
+
 def wild_flowers(seed, shades):
     pic, chance = Picture(), random.Random(seed)
     for index in range(11):
@@ -165,6 +183,8 @@ def sprites():
     yield "ground_cabbages", cabbages()
     yield "ground_sunflowers", sunflowers()
     yield "ground_wheat", wheat()
+    yield "ground_paddock", paddock()
+    yield "ground_meadow", meadow()
     yield "ground_pond", pond()
     yield "ground_tennis", tennis_court()
     for index, shades in enumerate(([WHITE, SUN], [PINK, WHITE], [CORAL, SUN, WHITE])):

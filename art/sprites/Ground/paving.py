@@ -50,6 +50,19 @@ def hotel_grounds():
     return pic.svg(0.7)
 
 
+def pool():
+    pic = Picture()
+    floor = pic.floor()
+    floor.rect(-165, -105, 330, 210, colours.KERB, 26)
+    floor.rect(-159, -99, 318, 198, light(PAVING, 0.5), 22)
+    floor.rect(-130, -66, 210, 132, dark(SEA, 0.15), 40, stroke=WHITE, width=9)
+    floor.rect(-126, -62, 194, 114, colours.WATERS[1], 36)
+    for u, v in ((-85, 10), (-20, -30), (20, 20)):
+        pic.upright(u, v).path("M -16 0 Q -8 6 0 0 Q 8 6 16 0", None, stroke=WHITE, width=2.5, opacity=0.8)
+    floor.circle(-45, 18, 11, None, stroke=SUN, width=9)
+    return pic.svg(0.8)
+
+
 def flagstones(seed, colour):
     """A few stones that stand out from a pavement."""
     pic, chance = Picture(), random.Random(seed)
@@ -89,7 +102,7 @@ def lane_dashes():
 
 def dash():
     pic = Picture()
-    pic.floor().rect(-2.5, -30, 5, 60, SUN, 2)
+    pic.floor().rect(-30, -3, 60, 6, colours.PAINT, 2)
     return pic.svg()
 
 
@@ -158,6 +171,7 @@ def runway_marks():
 
 def sprites():
     yield "ground_block", block()
+    yield "ground_pool", pool()
     yield "ground_hotel", hotel_grounds()
     for index in range(3):
         yield f"ground_flagstones_{index}", flagstones(index, PAVING)

@@ -120,10 +120,6 @@ def cow(pic):
         pen.circle(x, 36, 1.7, INK)
 
 
-def paddock(pic):
-    pic.railing([(-130, 130), (130, 130), (130, -130), (-130, -130), (-130, 130)], 0, 20, light(WOOD, 0.2), 37, 4)
-
-
 def tent(pic, colour):
     pic.shadow(-32, -36, 64, 72, 30)
     pic.extrude_v([(-34, 0), (34, 0), (0, 52)], -36, 72, colour)
@@ -177,5 +173,5 @@ def sprites():
         yield drawn(f"house_{index + 3}", villa, *shades)
     for index, colour in enumerate((ORANGE, BLUE)):
         yield drawn(f"tent_{index}", tent, colour)
-    for draw in (barn, windmill, windmill_sails, hay_bales, sheep, cow, paddock, caravan, campfire, balloon):
+    for draw in (barn, windmill, windmill_sails, hay_bales, sheep, cow, caravan, campfire, balloon):
         yield drawn(draw.__name__, draw)

@@ -75,10 +75,10 @@ def palm(pic, lean, height):
             for x, y in ((-7, -8), (7, -8), (0, -13)):
                 top.ball(x, y, 6.5, mix(BROWN, WOOD, 0.45))
         for flip in (False, True):
-            colour = dark(GREENS[1] if flip else LEAF, shade)
+            colour = dark(LEAF if flip else GREENS[2], shade)
             leaf = top.at(0, 0, flip=flip).at(0, 0, size, turn)
-            leaf.path("M 0 0 Q 34 30 66 -16 L 52 -8 L 50 -1 L 45 -7 L 34 -4 L 31 3 L 27 -4 Z", dark(colour, 0.14))
-            leaf.path("M 0 0 Q 34 30 66 -16 Q 36 13 0 0 Z", light(colour, 0.12))
+            leaf.path("M 0 2 Q 40 38 68 -22 L 54 -15 L 51 -6 L 46 -13 L 35 -10 L 32 -1 L 27 -9 L 2 -5 Z", dark(colour, 0.14))
+            leaf.path("M 0 2 Q 40 38 68 -22 Q 38 12 0 0 Z", light(colour, 0.12))
 
 
 def bush(pic, colour, blossom=None):
