@@ -71,9 +71,9 @@ def _beach(land):
 
 
 def _bay(land):
-    land.prop("lighthouse", _offshore(1450, 620))
-    boats = [("sailing_boat_0", (450, 1250)), ("sailing_boat_1", (1150, 560)), ("fishing_boat", (390, 640)),
-             ("sailing_boat_0", (1900, 600)), ("sailing_boat_1", (430, 1900)), ("fishing_boat", (1130, 1050))]
+    land.prop("lighthouse", _offshore(1700, 640))
+    boats = [("sailing_boat_0", (560, 1350)), ("sailing_boat_1", (1330, 480)), ("fishing_boat", (600, 560)),
+             ("sailing_boat_0", (2150, 560)), ("sailing_boat_1", (640, 1900)), ("fishing_boat", (1400, 1000))]
     for index, (boat, place) in enumerate(boats):
         land.prop(boat, _offshore(*place), markup.sway((14, 7), 2.4 + index * 0.3))
     for out_u in range(420, 3200, 170):

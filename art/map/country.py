@@ -15,11 +15,11 @@ VILLAGES = [(-1330, -420, -1400), (-2500, -1680, -1400), (-1100, -420, -2420), (
 # Lanes along v, as (u, first v, last v).
 CROSS_LANES = [(-1500, -2420, -516), (layout.avenue_u(2) + 300, 1558, 3900), (-1420, -179, 1500)]
 # Blocks of fields, by the middle of their nearest one.
-FARMLAND = [((-1280, -2170), ["tulips_0 tulips_1 tulips_0", "tulips_1 mill lavender"]),
+FARMLAND = [((-1280, -2080), ["tulips_0 tulips_1 tulips_0", "tulips_1 mill lavender"]),
             ((-2720, -1010), ["wheat barn sunflowers cabbages"]),
-            ((-2380, -1950), ["sheep wheat", "cows pond"]),
+            ((-2100, -1950), ["sheep wheat", "cows pond"]),
             ((-2300, 130), ["wheat sunflowers wheat"]),
-            ((-1200, 330), ["apples"]),
+            ((-1190, 130), ["tulips_1"]),
             ((-1200, 1060), ["lavender tulips_1 oranges", "sheep mill apples"]),
             ((-100, 1780), ["apples pond", "cows apples"]),
             ((-20, -2560), ["pond sunflowers"]),
@@ -27,6 +27,12 @@ FARMLAND = [((-1280, -2170), ["tulips_0 tulips_1 tulips_0", "tulips_1 mill laven
             ((560, 3020), ["cabbages wheat barn", "sheep sunflowers cows"]),
             ((1780, 3020), ["mill tulips_1 tulips_0 lavender", "wheat wheat pond apples"]),
             ((3330, 110), ["oranges lavender tulips_0", "pond oranges mill"]),
+            ((-3350, -1750), ["pond apples"]),
+            ((-1250, -3050), ["sheep pond"]),
+            ((-850, -3750), ["lavender"]),
+            ((1850, 4050), ["pond sheep"]),
+            ((3250, 3050), ["apples sheep pond", "lavender mill wheat"]),
+            ((4400, 1900), ["tulips_1 pond"]),
             ((3330, 1260), ["sunflowers barn wheat", "sheep cabbages cows"])]
 CAMPSITE = (190, -1850)
 TENNIS = (400, -900)
@@ -103,7 +109,7 @@ def _leisure(land):
         turn = index * math.tau / 8
         land.prop(name, land.near(plus(CAMPSITE, (math.cos(turn) * 200, math.sin(turn) * 230)), 20))
     land.reserve(Area.around(TENNIS, 115, 160), Area.around(CAMPSITE, 270, 300))
-    for place in ((-1900, -1100), (2500, 2700)):
+    for place in ((-2150, -1300), (2500, 2700)):
         land.prop("balloon", place, markup.sway((60, 36), 7), z=330, layer=1)
 
 
@@ -113,10 +119,12 @@ def _grid(step):
 
 
 def _greenery(land):
-    for place in _grid(205):
-        place = land.near(place, 22)
-        if any(math.dist(place, centre) < radius for centre, radius in WOODS):
-            land.plant(land.any("grove", 3), place, 78)
+    for place in _grid(235):
+        place = land.near(place, 30)
+        # Slow waves part the woods into stands of one kind, with clearings between them.
+        stand = math.sin(place[0] / 310) + math.sin(place[1] / 270)
+        if stand < 1 and any(math.dist(place, centre) < radius for centre, radius in WOODS):
+            land.plant("grove_1" if stand < -0.7 else land.chance.choice(["grove_0", "grove_2", "grove_3"]), place, 80)
     trees = ["tree_0", "tree_1", "tree_2", "tree_0", "pine", "blossom", "cypress"]
     for place in _grid(150):
         place, luck = land.near(place, 45), land.chance.random()

@@ -123,12 +123,13 @@ HOTEL_DOOR = (-300, -311)
 
 SHORE_CORNER = (avenue_u(1) + HALF_STREET, street_v(0) - HALF_STREET - 20)
 BEACH_WIDTH = 290
-PIER = Area(avenue_u(2) - HALF_STREET, -1500, avenue_u(2) + HALF_STREET, street_v(0))
+PIER_U = 1480
+PIER = Area(PIER_U - HALF_STREET, -1460, PIER_U + HALF_STREET, street_v(0))
 PIER_HEAD = Area(PIER.u0 - 130, PIER.v0 - 220, PIER.u1, PIER.v0)
 PIER_SPAN = (SHORE_CORNER[1] - PIER.v0) / 3  # The first of its three spans crosses the sand.
-LANDING = (avenue_u(2) + 25, -1330)
+LANDING = (PIER_U + 25, -1330)
 SHIP_ROUTE = [(PIER.u1 + 125, -4500), (PIER.u1 + 125, -1400)]
-LOUNGE = (cell(2, 0)[0], street_v(0) - 20)
+LOUNGE = (PIER_U - 20, PIER.v0 + 30)  # Its door, at the end of the pier.
 VENDING_MACHINES = [(-130, 205), (800, -690), (1152, -470), (742, 470)]
 
 
@@ -191,7 +192,7 @@ def camera_on(place):
 def city_size(city):
     """The background's size while this block is the last one shown. The city table's `city_size` holds the same."""
     if city == 0:
-        return 6350, 5100
+        return 6600, 5100
     sights = [camera_on(attraction.centre) for attraction in ATTRACTIONS if attraction.city <= city]
     needed = (max(sight[axis] for sight in sights) + HALF_VIEW[axis] - BACKGROUND_CORNER[axis] + 150 for axis in (0, 1))
     return tuple(max(math.ceil(need / 10) * 10, before + 50) for need, before in zip(needed, city_size(city - 1)))

@@ -130,6 +130,10 @@ def _either(pic, chance):
     chance.choice([_any_tree, _any_pine])(pic, chance)
 
 
+def _in_bloom(pic, chance):
+    tree(pic, chance.choice([GREENS[1], mix(GRASS, SUN, 0.4), light(PINK, 0.2)]))
+
+
 def sprites():
     def drawn(name, draw, *arguments):
         pic = Picture()
@@ -149,5 +153,5 @@ def sprites():
         yield drawn(f"bush_{index}", bush, GREENS[index], blossom)
     yield drawn("flower_bed", flower_bed)
     yield drawn("hedge", hedge)
-    for index, plant in enumerate((_any_tree, _any_pine, _either)):
+    for index, plant in enumerate((_any_tree, _any_pine, _either, _in_bloom)):
         yield drawn(f"grove_{index}", grove, index + 1, plant)
