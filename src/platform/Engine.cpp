@@ -1,6 +1,7 @@
 #include "platform/Engine.h"
 
 #include "platform/animation/AnimationComponents.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/base/Error.h"
 #include "platform/navigation/NavigationMap.h"
 #include "platform/scene/Camera.h"
@@ -14,6 +15,7 @@ namespace seafront {
 
 Engine::Engine(const Host& host) : runtime(host) {
   auto& types = ComponentTypes::Current();
+  types.Add<AudioSource>("AudioSource");
   types.Add<Camera>("Camera");
   types.Add<ScreenRoot>("ScreenRoot");
   types.Add<NavigationMap>("NavigationMap");
