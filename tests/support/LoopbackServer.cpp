@@ -28,7 +28,8 @@ LoopbackServer::LoopbackServer() : listener(socket(AF_INET, SOCK_STREAM, 0)) {
   sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
   socklen_t size = sizeof address;
   auto* generic = reinterpret_cast<sockaddr*>(&address);
-  if (bind(listener, generic, size) != 0 || listen(listener, SOMAXCONN) != 0 || getsockname(listener, generic, &size) != 0) {
+  if (bind(listener, generic, size) != 0 || listen(listener, SOMAXCONN) != 0 ||
+      getsockname(listener, generic, &size) != 0) {
     Raise("cannot listen on the loopback address");
   }
   port = ntohs(address.sin_port);
@@ -51,7 +52,9 @@ void LoopbackServer::ServeRaw(const std::string& path, std::string response) {
   responses[path] = std::move(response);
 }
 
-std::string LoopbackServer::Url(const std::string& path) const { return fmt::format("http://127.0.0.1:{}{}", port, path); }
+std::string LoopbackServer::Url(const std::string& path) const {
+  return fmt::format("http://127.0.0.1:{}{}", port, path);
+}
 
 std::vector<std::string> LoopbackServer::Requests() const {
   const std::scoped_lock lock(mutex);

@@ -28,7 +28,8 @@ std::string ZipBytes(const std::vector<ZipArchive::Entry>& entries) {
   std::string directory;
   for (const auto& [name, content] : entries) {
     const std::string size = LittleEndian(content.size(), 4);
-    const std::string facts = version + LittleEndian(0, 8) + LittleEndian(Crc32(content), 4) + size + size + LittleEndian(name.size(), 4);
+    const std::string facts =
+        version + LittleEndian(0, 8) + LittleEndian(Crc32(content), 4) + size + size + LittleEndian(name.size(), 4);
     directory += "PK\1\2" + version + facts + LittleEndian(0, 10) + LittleEndian(files.size(), 4) + name;
     files += "PK\3\4" + facts + name + content;
   }

@@ -4,7 +4,8 @@
 
 namespace seafront {
 
-/// Keeps the game at 60 frames a second whatever the display does: when drawing is slow, several frames share a picture.
+/// Keeps the game at 60 frames a second whatever the display does: when drawing is slow, several frames share a
+/// picture.
 class FramePacer {
  public:
   using Moment = std::chrono::steady_clock::time_point;

@@ -17,7 +17,8 @@ class Downloader {
 
   /// Starts a GET request. An address that is not http or https, an error status, a body of unreasonable size and
   /// running out of time all end as a failed download; files on the device are read directly instead.
-  virtual std::shared_ptr<const Download> Get(const std::string& url, std::chrono::milliseconds timeOut = kDefaultTimeOut) = 0;
+  virtual std::shared_ptr<const Download> Get(const std::string& url,
+                                              std::chrono::milliseconds timeOut = kDefaultTimeOut) = 0;
   /// Moves the transfers on. For the frame loop alone.
   virtual void Poll() = 0;
 };

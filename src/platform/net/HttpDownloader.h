@@ -14,7 +14,8 @@ class HttpDownloader final : public Downloader {
   explicit HttpDownloader(size_t largestBody = kDefaultLargestBody);
   ~HttpDownloader() override;
 
-  std::shared_ptr<const Download> Get(const std::string& url, std::chrono::milliseconds timeOut = kDefaultTimeOut) override;
+  std::shared_ptr<const Download> Get(const std::string& url,
+                                      std::chrono::milliseconds timeOut = kDefaultTimeOut) override;
   void Poll() override;
 
  private:

@@ -16,13 +16,15 @@ struct Paint {
 
   Program program = Program::Solid;
   const Surface* surface = nullptr;
-  /// For `Sweep`: the band of light is brightest where `x * sweep.x + y * sweep.y + sweep.z` is 0, and ends at -1 and 1.
+  /// For `Sweep`: the band of light is brightest where `x * sweep.x + y * sweep.y + sweep.z` is 0, and ends at -1
+  /// and 1.
   glm::vec3 sweep{};
 
   bool operator==(const Paint&) const = default;
 };
 
-/// One picture, as triangles in pixels from the bottom left corner, sorted into as few draw calls as their order allows.
+/// One picture, as triangles in pixels from the bottom left corner, sorted into as few draw calls as their order
+/// allows.
 class DrawList {
  public:
   /// One draw call.

@@ -14,7 +14,8 @@ namespace seafront {
 class Image final : public Surface {
  public:
   /// A baked picture among the resources; `size` is in pixels.
-  Image(std::string resourceFile, Vec2 size, float density) : path(std::move(resourceFile)), size(size), density(density) {}
+  Image(std::string resourceFile, Vec2 size, float density)
+      : path(std::move(resourceFile)), size(size), density(density) {}
 
   /// The texture of that resource path ("Textures/HeadIcon/head_icon"), or null when there is none.
   static std::shared_ptr<const Image> Load(std::string_view resourcePath);
@@ -34,7 +35,7 @@ class Image final : public Surface {
   std::string File() const;
   Bitmap Decoded() const;
 
-  std::string path;     // Empty for a picture from outside, which is kept in `content`.
+  std::string path;  // Empty for a picture from outside, which is kept in `content`.
   std::string content;
   Vec2 size;
   float density;

@@ -6,7 +6,9 @@ namespace seafront {
 namespace {
 
 /// Written so that not-a-number comes out as 0.
-std::uint8_t ToByte(float channel) { return channel > 0 ? static_cast<std::uint8_t>(std::min(channel, 1.0F) * 255 + 0.5F) : 0; }
+std::uint8_t ToByte(float channel) {
+  return channel > 0 ? static_cast<std::uint8_t>(std::min(channel, 1.0F) * 255 + 0.5F) : 0;
+}
 
 std::uint8_t Modulate(int a, int b) { return (a * b + 127) / 255; }
 

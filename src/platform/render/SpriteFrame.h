@@ -20,10 +20,10 @@ struct Border {
 struct SpriteFrame {
   std::string name;
   const Image* page = nullptr;
-  Rect pixels;            ///< Where it lies on its page, y down.
-  Vec2 size{};            ///< In layout units.
+  Rect pixels;             ///< Where it lies on its page, y down.
+  Vec2 size{};             ///< In layout units.
   Vec2 pivot{0.5F, 0.5F};  ///< The point that sits at the object's position, as fractions from the bottom left.
-  Border border;          ///< What a sliced sprite does not stretch, in layout units.
+  Border border;           ///< What a sliced sprite does not stretch, in layout units.
 
   /// The texture coordinates of a point given as fractions from the bottom left.
   Vec2 Uv(Vec2 fraction) const {

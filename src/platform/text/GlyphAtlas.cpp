@@ -65,7 +65,8 @@ GlyphAtlas::Cell GlyphAtlas::Paint(const Request& request) {
 
 glm::ivec2 GlyphAtlas::Reserve(glm::ivec2 size) {
   const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
-  auto shelf = std::ranges::find_if(shelves, [&](const Shelf& s) { return s.height == height && s.used + size.x <= kSide; });
+  auto shelf =
+      std::ranges::find_if(shelves, [&](const Shelf& s) { return s.height == height && s.used + size.x <= kSide; });
   if (shelf == shelves.end()) {
     int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
     if (top + height > kSide) {

@@ -103,10 +103,13 @@ class Paragraph {
   }
 
   int Lines() const { return pango_layout_get_line_count(layout.get()); }
-  float Height(int lines, float size) const { return size + static_cast<float>(lines - 1) * (pitch * size + style.lineGap); }
+  float Height(int lines, float size) const {
+    return size + static_cast<float>(lines - 1) * (pitch * size + style.lineGap);
+  }
 
   bool HasRoomFor(int lines, float size) const {
-    return (style.maxLines <= 0 || lines <= style.maxLines) && (style.room.y <= 0 || Height(lines, size) <= style.room.y);
+    return (style.maxLines <= 0 || lines <= style.maxLines) &&
+           (style.room.y <= 0 || Height(lines, size) <= style.room.y);
   }
 
   bool Fits(float size) const {
@@ -117,7 +120,8 @@ class Paragraph {
   void WrapFor(float size) {
     constexpr float kWidestLine = 1e9F;
     if (style.room.x <= 0) return;
-    pango_layout_set_width(layout.get(), static_cast<int>(std::min(style.room.x / size * kPangoUnitsPerEm, kWidestLine)));
+    pango_layout_set_width(layout.get(),
+                           static_cast<int>(std::min(style.room.x / size * kPangoUnitsPerEm, kWidestLine)));
   }
 
   /// The largest whole size from `smallest` up to the style's that passes the test; `smallest` when none does.

@@ -15,12 +15,12 @@ struct GlyphShape;
 /// How a text is to be set. Lengths are in layout units; a limit of 0 is no limit.
 struct TextStyle {
   float size = 36;
-  int weight = 700;      ///< 400 is regular, 700 bold, 900 black.
-  float align = 0.5F;    ///< Where shorter lines stand: 0 left, 0.5 centred, 1 right.
-  float lineGap = 0;     ///< Added to the usual distance between lines.
-  Vec2 room{};           ///< Lines wrap at its width.
+  int weight = 700;    ///< 400 is regular, 700 bold, 900 black.
+  float align = 0.5F;  ///< Where shorter lines stand: 0 left, 0.5 centred, 1 right.
+  float lineGap = 0;   ///< Added to the usual distance between lines.
+  Vec2 room{};         ///< Lines wrap at its width.
   int maxLines = 0;
-  bool shrink = false;   ///< Make the letters smaller until the text keeps to `room` and `maxLines`.
+  bool shrink = false;  ///< Make the letters smaller until the text keeps to `room` and `maxLines`.
   bool markup = true;
   bool chinese = false;  ///< Han characters take their Traditional Chinese forms, not their Japanese ones.
 

@@ -30,7 +30,8 @@ bool IsPixelForPixel(const Affine& toPixels, float scale) {
 
 }  // namespace
 
-void TextMesh::Draw(const TextLayout& layout, const TextInk& ink, Affine toPixels, PackedColor tint, DrawList& picture) {
+void TextMesh::Draw(const TextLayout& layout, const TextInk& ink, Affine toPixels, PackedColor tint,
+                    DrawList& picture) {
   const float shown = std::max(Length(toPixels.x), Length(toPixels.y));
   if (layout.glyphs.empty() || !(shown > 0)) return;
   const float wanted = std::min(RasterScale(shown, picture.PixelsPerUnit()), kLargestGlyph / layout.fontSize);
@@ -61,7 +62,8 @@ void TextMesh::AddLayer(const TextLayout& layout, float outline, Vec2 offset, st
     const auto colorAt = [&](float y) {
       if (flatColor || glyph.color) return flatColor ? *flatColor : *glyph.color;
       if (!builtInk.footColor) return builtInk.color;
-      return Mix(*builtInk.footColor, builtInk.color, Clamp01((y - glyph.baseline) / (kCapitalHeight * layout.fontSize)));
+      return Mix(*builtInk.footColor, builtInk.color,
+                 Clamp01((y - glyph.baseline) / (kCapitalHeight * layout.fontSize)));
     };
     mesh.AddRect(area, cell.uv, colorAt(area.min.y), colorAt(area.max.y));
   }

@@ -42,8 +42,10 @@ void Label::Bind(Fields& fields) {
   fields.Optional("outline", ink.outline);
   if (!fields.Optional("outlineColor", ink.outlineColor)) ink.outlineColor = kDefaultOutline;
   fields.Optional("shadow", ink.shadow);
-  if (!fields.Optional("shadowColor", ink.shadowColor)) ink.shadowColor = ink.outline > 0 ? ink.outlineColor : kDefaultShadow;
-  if (style.size <= 0 || ink.outline < 0) fields.Fail("a label's font size must be positive and its outline not negative");
+  if (!fields.Optional("shadowColor", ink.shadowColor))
+    ink.shadowColor = ink.outline > 0 ? ink.outlineColor : kDefaultShadow;
+  if (style.size <= 0 || ink.outline < 0)
+    fields.Fail("a label's font size must be positive and its outline not negative");
 }
 
 TextStyle Label::StyleNow() const {

@@ -134,7 +134,9 @@ void ParticleSystem::AddParticle(const Particle& particle) {
   const SpriteFrame& frame = *particle.frame;
   const Vec2 right = Heading(particle.angle) * particle.width * (sizeCurve ? sizeCurve->Evaluate(lived) : 1);
   const Affine placing{right, Vec2(-right.y, right.x) * (frame.size.y / frame.size.x), particle.position};
-  const auto corner = [&](float x, float y) { return Vertex{placing.Point(Vec2(x, y) - frame.pivot), frame.Uv({x, y}), color}; };
+  const auto corner = [&](float x, float y) {
+    return Vertex{placing.Point(Vec2(x, y) - frame.pivot), frame.Uv({x, y}), color};
+  };
   mesh.AddFan(std::array{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)});
 }
 

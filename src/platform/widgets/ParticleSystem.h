@@ -12,9 +12,10 @@ namespace seafront {
 /// or, when it has a sorting order, unclipped among the panels.
 ///
 /// Template ("min max" pairs may be one number): `sprites` and `colors` (lists to pick from), `burst` (at the start),
-/// `rate` (a second, for `duration` seconds), `loop`, `playOnEnable`, `life` and `speed` (min max), `angle` and `spread`
-/// (degrees; 90 is up), `area` (the size of the place of birth), `gravity` (downwards), `drag` (a second), `size` (width,
-/// min max), `spin` (degrees a second, min max), `sizeCurve` and `alphaCurve` (over a life), `sortingOrder`, `material`.
+/// `rate` (a second, for `duration` seconds), `loop`, `playOnEnable`, `life` and `speed` (min max), `angle` and
+/// `spread` (degrees; 90 is up), `area` (the size of the place of birth), `gravity` (downwards), `drag` (a second),
+/// `size` (width, min max), `spin` (degrees a second, min max), `sizeCurve` and `alphaCurve` (over a life),
+/// `sortingOrder`, `material`.
 class ParticleSystem final : public Widget {
  public:
   /// Starts over; particles in flight fly on. Does nothing on an inactive object.

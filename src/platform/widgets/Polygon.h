@@ -6,8 +6,9 @@
 
 namespace seafront {
 
-/// A shape of one flat colour with a smooth edge: any outline that does not cross itself, or else the widget's rectangle.
-/// Template: `points` ("x y, x y, ..."), `feather` (how far the edge fades outwards; about a pixel unless given).
+/// A shape of one flat colour with a smooth edge: any outline that does not cross itself, or else the widget's
+/// rectangle. Template: `points` ("x y, x y, ..."), `feather` (how far the edge fades outwards; about a pixel unless
+/// given).
 class Polygon final : public Widget {
  public:
   Rect Bounds() const override;

@@ -62,7 +62,8 @@ void ScenePainter::Visit(const Node& node, Inherited state) {
 /// False when nothing of the panel can be seen.
 bool ScenePainter::Enter(const Panel& panel, Inherited& state) {
   const int cameraLayer = panel.Object().CameraLayer();
-  const auto camera = std::ranges::find(cameras, cameraLayer, [](const Camera* c) { return c->Object().CameraLayer(); });
+  const auto camera =
+      std::ranges::find(cameras, cameraLayer, [](const Camera* c) { return c->Object().CameraLayer(); });
   if (!panel.Enabled() || camera == cameras.end()) return false;
 
   const float zoom = picture.Screen().Size().y / (2 * (*camera)->Size());
@@ -93,8 +94,10 @@ void ScenePainter::Place(Widget& widget, const Inherited& state) {
   }
   if (!bounds.Overlaps(sheet->clip)) return;
   const float y = state.grouped ? state.groupY : state.toPixels.origin.y;
-  sheet->items.push_back(
-      {{widget.Layer(), sheet->sortsByY ? -y : 0, widget.Depth(), sheet->items.size()}, &widget, state.toPixels, state.alpha});
+  sheet->items.push_back({{widget.Layer(), sheet->sortsByY ? -y : 0, widget.Depth(), sheet->items.size()},
+                          &widget,
+                          state.toPixels,
+                          state.alpha});
 }
 
 ScenePainter::Sheet& ScenePainter::NewSheet() {

@@ -61,7 +61,9 @@ Vec2 Sprite::ContentSize() const {
 
 Vec2 Sprite::ContentPivot() const { return frame != nullptr && !fit ? Mirrored(frame->pivot) : Widget::ContentPivot(); }
 
-bool Sprite::IsSliced() const { return (type == Type::Sliced || type == Type::Filled) && !fit && frame->border != Border(); }
+bool Sprite::IsSliced() const {
+  return (type == Type::Sliced || type == Type::Filled) && !fit && frame->border != Border();
+}
 
 Vec2 Sprite::Mirrored(Vec2 fraction) const {
   return {flip == Flip::Horizontal || flip == Flip::Both ? 1 - fraction.x : fraction.x,
@@ -125,7 +127,8 @@ void Sprite::AddTiles(Mesh& built, const Rect& area) const {
   const glm::ivec2 count(glm::clamp(glm::ceil(area.Size() / frame->size), 0.0F, float{kMostTilesEachWay}));
   for (int y = 0; y < count.y; ++y) {
     for (int x = 0; x < count.x; ++x) {
-      const Rect tile = area.Intersection({area.min + Vec2(x, y) * frame->size, area.min + Vec2(x + 1, y + 1) * frame->size});
+      const Rect tile =
+          area.Intersection({area.min + Vec2(x, y) * frame->size, area.min + Vec2(x + 1, y + 1) * frame->size});
       AddPart(built, tile, {{0, 0}, tile.Size() / frame->size});
     }
   }
@@ -144,7 +147,8 @@ Mesh Sprite::CutToFill(const Mesh& whole, const Rect& area) const {
   const float sense = invert ? -1 : 1;
   if (fillDirection != FillDirection::Radial) {
     const Rect part = FilledPart(area, 0);
-    return whole.Cut(invert ? part.min : part.max, (fillDirection == FillDirection::Vertical ? Vec2(0, -1) : Vec2(-1, 0)) * sense);
+    return whole.Cut(invert ? part.min : part.max,
+                     (fillDirection == FillDirection::Vertical ? Vec2(0, -1) : Vec2(-1, 0)) * sense);
   }
   const float angle = fill * 2 * std::numbers::pi_v<float>;
   const Vec2 behindHand{-std::cos(angle) * sense, std::sin(angle)};

@@ -10,7 +10,8 @@ namespace seafront {
 
 /// Shows a picture from an atlas, by default at its own size and pivot, and sliced when it has a border.
 /// Given only `width` or only `height`, a plain picture keeps its shape.
-/// Template: `sprite`, `type`, `fill`, `fillDirection`, `invert`, `flip`, `fit` (keep the picture's shape inside the size).
+/// Template: `sprite`, `type`, `fill`, `fillDirection`, `invert`, `flip`, `fit` (keep the picture's shape inside the
+/// size).
 class Sprite final : public Widget {
  public:
   enum class Type { Plain, Sliced, Tiled, Filled };

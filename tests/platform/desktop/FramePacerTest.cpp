@@ -11,7 +11,8 @@ TEST(FramePacing, RunsSixtyFramesASecondHoweverOftenPicturesAreDrawn) {
   for (const auto betweenPictures : {1ms, 7ms, 20ms, 125ms}) {
     FramePacer pacer({});
     int frames = 0;
-    for (FramePacer::Moment now; now <= FramePacer::Moment(7s); now += betweenPictures) frames += pacer.TakeDueFrames(now);
+    for (FramePacer::Moment now; now <= FramePacer::Moment(7s); now += betweenPictures)
+      frames += pacer.TakeDueFrames(now);
     EXPECT_EQ(frames, 7 * 60 + 1) << betweenPictures.count();
   }
 }

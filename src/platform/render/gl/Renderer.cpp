@@ -73,8 +73,8 @@ const void* BufferOffset(size_t bytes) {
 }
 
 void Scissor(const Rect& area, int left, int bottom) {
-  glScissor(left + static_cast<int>(area.min.x), bottom + static_cast<int>(area.min.y),
-            static_cast<int>(area.Size().x), static_cast<int>(area.Size().y));
+  glScissor(left + static_cast<int>(area.min.x), bottom + static_cast<int>(area.min.y), static_cast<int>(area.Size().x),
+            static_cast<int>(area.Size().y));
 }
 
 /// A colour buffer that is drawn to for as long as it lives.
@@ -141,7 +141,8 @@ Bitmap Renderer::DrawToBitmap(const DrawList& picture) {
   Draw(picture, 0, 0);
   Bitmap bitmap(width, height);
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.bytes.data());
-  for (int y = 0; y < height / 2; ++y) std::swap_ranges(bitmap.At(0, y), bitmap.At(0, y + 1), bitmap.At(0, height - 1 - y));
+  for (int y = 0; y < height / 2; ++y)
+    std::swap_ranges(bitmap.At(0, y), bitmap.At(0, y + 1), bitmap.At(0, height - 1 - y));
   return bitmap;
 }
 
