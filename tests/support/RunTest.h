@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/Engine.h"
 #include "support/TestHost.h"
 
 namespace seafront {
@@ -17,12 +18,10 @@ class RunTest : public testing::Test {
   void TearDown() override { EXPECT_THAT(host.errors, testing::IsEmpty()); }
 
   /// Ends the run and begins another over the same store.
-  void Restart() { run.emplace(host.AsHost()); }
+  void Restart() { engine.emplace(host.AsHost()); }
 
   TestHost host;
-
- private:
-  std::optional<Runtime> run;
+  std::optional<Engine> engine;
 };
 
 }  // namespace seafront

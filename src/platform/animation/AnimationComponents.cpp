@@ -1,0 +1,12 @@
+#include "platform/animation/AnimationComponents.h"
+
+#include "platform/animation/Tween.h"
+#include "platform/templates/ComponentTypes.h"
+
+namespace seafront {
+
+void RegisterAnimationComponents(ComponentTypes& types) {
+  types.AddAttaching<TweenPosition, TweenScale, TweenRotation, TweenAlpha>();
+}
+
+}  // namespace seafront
