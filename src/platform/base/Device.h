@@ -25,6 +25,8 @@ class Device {
   virtual void CopyToClipboard(const std::string& text) = 0;
   virtual void OpenUrl(const std::string& url) = 0;
   virtual void KeepScreenAwake() = 0;
+  /// Replaces any vibration under way; 0 stops it. A device with no motor ignores it.
+  virtual void Vibrate(int /*milliseconds*/) {}
 };
 
 }  // namespace seafront

@@ -1,0 +1,1 @@
+"""The kit for pictures in windows: outlines (`paths`), a glossy way to paint them (`drawing`) and common `props`."""

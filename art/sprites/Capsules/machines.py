@@ -1,0 +1,70 @@
+"""The three capsule machines, their glass globes and the capsules."""
+
+from dataclasses import dataclass
+
+from kit.palette import *
+from toykit.vinyl import *
+
+ZOOM = 2
+WIDTH, HEIGHT = 300, 420
+GLOBE = 94
+#: The node that holds globe and capsules stands this many design units above the machine's centre.
+GLOBE_LIFT = 60
+CAPSULES = {"blue": "#45ADF5", "pink": "#F06FD0", "yellow": GOLD}
+
+
+@dataclass
+class Machine:
+    name: str
+    colour: str
+    trim: str
+    #: Where the game puts this machine's glass, in design units.
+    glass: tuple
+
+
+MACHINES = [Machine("normal", CORAL, CREAM, (9, 77)), Machine("epic", "#9A5CF0", "#E4ECF8", (9, 48)), Machine("legend", GOLD, RED, (21, 58))]
+
+
+def topper(machine):
+    if machine.name == "normal":
+        return ball(0, -114, 12, SUN)
+    return star(0, -120, 24, SUN) if machine.name == "epic" else crown(0, -104, 1.1)
+
+
+def cabinet(machine, floor):
+    """Drawn around the globe's centre, down to `floor`."""
+    wings = pair(solid("M70 150Q128 140 130 60Q116 76 106 78Q112 64 110 50Q84 80 66 100Z", CREAM), axis=0) if machine.name == "legend" else ""
+    lamps = (ball(x, 89, 5, SUN) for x in range(-60, 61, 24))
+    return "".join([
+        spot(0, floor, 118, 11, INK, 0.22), wings, ball(0, 0, GLOBE, "#C9EEFF"),
+        solid(f"M-72 90H72L92 {floor - 20}H-92Z", machine.colour), line(f"M-62 116L-74 {floor - 44}", WHITE, 7, 0.4),
+        block(-104, floor - 26, 208, 26, 11, machine.trim), block(-84, 76, 168, 26, 12, machine.trim), *lamps,
+        ball(0, 142, 29, machine.trim), ball(0, 142, 20, STEEL), turned(-30, 0, 142, block(-26, 135, 52, 14, 7, SNOW)),
+        block(42, 122, 18, 34, 5, STEEL), line("M51 130V148", INK, 4), paint(star_path(-47, 140, 12), WHITE, 0.85),
+        solid(f"M-36 {floor - 26}V{floor - 52}Q-36 {floor - 78} 0 {floor - 78}Q36 {floor - 78} 36 {floor - 52}V{floor - 26}Z", machine.trim),
+        paint(f"M-26 {floor - 28}V{floor - 50}Q-26 {floor - 68} 0 {floor - 68}Q26 {floor - 68} 26 {floor - 50}V{floor - 28}Z", INK),
+        topper(machine), solid("M-56 -76Q-48 -106 0 -106Q48 -106 56 -76Z", machine.colour), block(-62, -83, 124, 13, 6, machine.trim)])
+
+
+def glass(tint):
+    return "".join([dot(100, 100, GLOBE - 4, tint, 0.1), line("M24 96Q26 56 52 40", WHITE, 9, 0.85), dot(26, 114, 4.5, WHITE, 0.85), line("M178 108Q174 144 150 162", WHITE, 5, 0.55)])
+
+
+def coloured_half(colour):
+    return solid("M6 50A44 44 0 0 1 94 50Z", colour) + shine(30, 24, 9) + block(3, 45, 94, 9, 4, dark(colour, 0.1))
+
+
+def white_half():
+    return solid("M6 50A44 44 0 0 0 94 50Z", SNOW) + paint(star_path(50, 73, 11), STEEL, 0.6)
+
+
+def sprites():
+    for number, machine in enumerate(MACHINES, 1):
+        x = WIDTH / 2 + machine.glass[0] / ZOOM
+        y = HEIGHT / 2 - (machine.glass[1] + GLOBE_LIFT) / ZOOM
+        yield f"{machine.name}_gashapon_machine", document(WIDTH, HEIGHT, moved(x, y, cabinet(machine, HEIGHT - 14 - y)), zoom=ZOOM)
+        yield f"glass_{number}", document(200, 200, glass(light(machine.colour, 0.6)), zoom=ZOOM)
+    for name, colour in CAPSULES.items():
+        yield f"{name}_ball_icon", document(100, 100, white_half(), coloured_half(colour), zoom=3)
+        yield f"{name}_half_icon", document(100, 100, coloured_half(colour), zoom=3)
+    yield "white_half_icon", document(100, 100, white_half(), zoom=3)

@@ -1,0 +1,106 @@
+#pragma once
+
+namespace seafront::inline Message {
+
+/// The names on the message bus. A comment lists the arguments of those that carry any.
+enum class MessageName {
+  MainMapMoveAction = 0,
+  OnItemChange = 1,
+  DownLoadHeadIcon = 2,  ///< std::string picture id
+  ShowCashGuy = 3,
+  OnWindowShow = 4,      ///< WindowID
+  OnWindowClose = 5,     ///< WindowID
+  CashChangeAction = 6,  ///< BigNumber amount, bool is an increase
+  UserTypeChangeAction = 7,
+  GoldBrickChangeAction = 8,  ///< std::int64_t amount, bool is an increase
+  DiamondChangeAction = 9,    ///< double amount, bool is an increase
+  UnlockNewCityAction = 10,
+  ResetAction = 11,
+  ResetMoveCamera = 12,
+  ResetMoveCameraBegin = 13,
+  ResetMoveCameraFinish = 14,
+  UnlockNewBuildingAction = 15,  ///< BuildingType
+  UpgradeBuildingAction = 16,
+  UpgradeQueueAction = 17,
+  UpgradeSeatsAction = 18,
+  ChangeLanguageAction = 19,           ///< LanguagesType
+  VIPPublicizeStateChangeAction = 20,  ///< bool in effect
+  FastThroughStateChangeAction = 21,
+  FastThroughEffectChangeAction = 22,  ///< bool in effect
+  RefrashChallengeViewAction = 23,     ///< int task id
+  ShowTaskCompletHintView = 24,        ///< int task id
+  ClickGetTaskItemReward = 25,         ///< int task id
+  BuySpecialPromotion = 26,
+  CarMovingToParkingAction = 27,  ///< int passengers, int car id
+  CreateTollStationPointAction = 28,
+  PlaneAnimationStateChangeAction = 29,
+  PlaneClickStateChangeAction = 30,
+  ShipAnimationChangeAction = 31,
+  BuildingSpeedUpStateChangeAction = 32,
+  MarketingStateChangeAction = 33,
+  ToyPackageShowStateChangeAction = 34,
+  OfflineManagerStateChangeAction = 36,
+  ShipPepoleStateAction = 37,  ///< bool visitors are leaving the ship
+  TollStationDoingAcion = 38,
+  CreateNewChallengeAction = 39,  ///< int new task id
+  BuildingChangePotAction = 40,   ///< BuildingType
+  CameraMoveToTollStation = 41,
+  GuideResturantOpenAction = 42,
+  GuideMarketOpenAction = 43,
+  GuideHotelOpenAction = 44,
+  GuideHotelUpgradeAction = 45,
+  GuideFreeMarketAction = 46,
+  GuideOpenTollStationAction = 47,
+  GuideBuildStationAction = 48,
+  GuideReceiveSnackStallRewardAction = 49,
+  BuildingCdTimeOver = 50,  ///< int building id
+  BuildingAnimationFinishAction = 51,
+  RestCityAnimationFinishAction = 52,
+  PlayCommonRewardAnimation = 53,
+  TollStationRewardAnimation = 54,
+  BuildingStartProgress = 55,  ///< int building id, double seconds of service
+  GuideShowVendingMachineAction = 56,
+  PlayNewBuildingAnimaAction = 58,
+  NovTestAction = 59,
+  NumericalTestAction = 60,
+  SetBuildingMaxLevel = 61,  ///< BuildingType
+  SetAllBuildingMaxLevel = 62,
+  UnlockCityMoveCameraAction = 63,
+  UseCashBoxAction = 64,  ///< BigNumber cash granted
+  BuyCashBoxAction = 65,
+  BuyLimitPackageSucessAction = 66,  ///< int pack index
+  OnePackageBuySuccess = 67,
+  ChestNormalPackageBuySuccess = 68,
+  ChestLimitPackageBuySuccess = 69,
+  OpenToyChoicePageAction = 70,
+  CheckMapToyShow = 71,
+  UnlockBuildingCameraMoveOver = 72,
+  UpgradeHotelSuccessAction = 73,
+  CarLeaveCityAction = 74,
+  FreeWatchVideoChoiceToySucccessAction = 75,
+  GuideLastStepShowAction = 76,
+  CardBoxAmountChangeAction = 77,
+  CheckToyBoxRedNode = 78,
+  UpdateToyHelpBtnShow = 79,
+  BuildingChangeAction = 80,       ///< BuildingType
+  UpdateBuildingShowPostion = 81,  ///< int building id
+  UpdateShowRateRewardWin = 82,
+  BuyNewBlockAction = 83,     ///< int building id
+  NewBlockCdOverAction = 84,  ///< int building id
+  GuideComplete6 = 85,
+  ShowGuide6TaskUI = 86,
+  GuideComplete7 = 87,
+  GuideComplete8 = 88,
+  GuideComplete9 = 89,
+  GuideComplete10 = 90,
+  OpenNotForceGuide = 91,
+  ShowRewardBoxAnima = 92,  ///< std::string sprite name
+  HotelTotalNumChange = 93,
+  TaskMoveCameraToBuiling = 94,         ///< int building id
+  TaskMoveCameraToBlock = 95,           ///< int city id
+  TaskMoveCameraToVendingMachine = 96,  ///< Vec2 map position
+  TaskMoveCameraSynchronizePostion = 97,
+  EggFrenzyCountdownUpdate = 98,
+};
+
+}  // namespace seafront::inline Message
