@@ -11,7 +11,6 @@ namespace seafront {
 void UILocalize::SetKey(std::string newKey, std::function<void()> after) {
   key = std::move(newKey);
   action = std::move(after);
-  SetEnabled(true);
   Localize();
 }
 
@@ -32,10 +31,7 @@ void UILocalize::Localize() {
   }
 }
 
-// An empty `key`, as an included template's default, leaves the label to its `text` until code binds it.
-void UILocalize::Bind(Fields& fields) {
-  if (fields.Optional("key", key) && key.empty()) SetEnabled(false);
-}
+void UILocalize::Bind(Fields& fields) { fields.Optional("key", key); }
 
 // Layout code may measure the label before its first frame.
 void UILocalize::OnBuilt() {

@@ -27,14 +27,13 @@ TEST_F(LocalizationTable, ReadsQuotesAndLineBreaksAndFallsBack) {
 
 TEST_F(LocalizationTable, LabelsFollowTheLanguageWhichOutlivesTheRun) {
   Localization::Load("KEY,English,German\nhi,Hi# you,Hallo# du");
-  Show(R"(<Label name="Shown" key="hi"/><Label name="Hidden" key="hi"/><Label name="Plain" key="" text="12"/>)");
+  Show(R"(<Label name="Shown" key="hi"/><Label name="Hidden" key="hi"/>)");
   EXPECT_EQ(TextOf("Shown"), "Hi, you");
   At("Hidden").SetActive(false);
   Localization::SetLanguage("German");
   At("Hidden").SetActive(true);
   EXPECT_EQ(TextOf("Shown"), "Hallo, du");
   EXPECT_EQ(TextOf("Hidden"), "Hallo, du");
-  EXPECT_EQ(TextOf("Plain"), "12");
   Step();
   host.store.DropUncommitted();
   Restart();
