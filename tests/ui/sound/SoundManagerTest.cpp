@@ -1,5 +1,7 @@
 #include "ui/sound/SoundManager.h"
 
+#include <fmt/core.h>
+
 #include "platform/base/EnumNames.h"
 #include "platform/base/Time.h"
 #include "platform/templates/ComponentTypes.h"
