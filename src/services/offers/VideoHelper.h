@@ -1,22 +1,28 @@
 #pragma once
 
 #include <functional>
-#include <string_view>
+#include <string>
 
 #include "services/offers/ShowAdPlace.h"
 
 namespace seafront {
 
-using OnVideoPlaySuccess = std::function<void(std::string_view platform, std::string_view placementId)>;
+using OnVideoPlaySuccess = std::function<void(const std::string& platform, const std::string& placementId)>;
 using OnVideoPlayFail = std::function<void()>;
 
-/// Answers a reward offer that the player has accepted.
+/// Where every reward offer is asked for. An offer is granted at once, inside the tap, and shows nothing.
 class VideoHelper {
  public:
-  /// Grants the offer inside the call and shows nothing, so it never fails. Either callback may be empty.
-  static void PlayVideoAd(const OnVideoPlaySuccess& success, const OnVideoPlayFail& /*fail*/, ShowAdPlace /*place*/) {
-    if (success) success("", "");
-  }
+  /// Either callback may be empty.
+  static void PlayVideoAd(const OnVideoPlaySuccess& playRewardVideoSuccess,
+                          const OnVideoPlayFail& playRewardVideoFailure, ShowAdPlace adLocalPlace);
+  /// The place of the latest request.
+  static ShowAdPlace LatestPlace();
+  /// Records that the player has taken an offer. Only the first time writes.
+  static void NoteFirstOffer();
+
+ private:
+  ShowAdPlace showAdPlace = ShowAdPlace::invalid;
 };
 
 }  // namespace seafront
