@@ -1,8 +1,11 @@
 #include "app/GameComponents.h"
 
+#include "ui/windows/WindowComponents.h"
+
 namespace seafront {
 
-void RegisterGameComponents([[maybe_unused]] ComponentTypes& types) {
+void RegisterGameComponents(ComponentTypes& types) {
+  RegisterWindowComponents(types);
 }
 
 }  // namespace seafront
