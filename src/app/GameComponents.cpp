@@ -7,5 +7,6 @@ namespace seafront {
 void RegisterGameComponents(ComponentTypes& types) {
   RegisterWindowComponents(types);
 }
+void RegisterGameComponents([[maybe_unused]] ComponentTypes& types) {}
 
 }  // namespace seafront

@@ -11,6 +11,8 @@
 #include "platform/base/Runtime.h"
 #include "platform/resources/Resources.h"
 #include "platform/storage/KeyValueStore.h"
+#include "support/RecordingAudio.h"
+#include "support/RecordingServices.h"
 
 namespace seafront {
 
@@ -52,6 +54,8 @@ class TestHost {
 
   SteppedClock clock;
   RecordingDevice device;
+  RecordingAudio audio;
+  RecordingServices services;
   KeyValueStore store;
   Resources resources{Resources::ShippedFolder()};
   std::uint64_t seed = 1;
