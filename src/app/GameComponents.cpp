@@ -4,9 +4,7 @@
 
 namespace seafront {
 
-void RegisterGameComponents(ComponentTypes& types) {
-  RegisterWindowComponents(types);
-}
+void RegisterGameComponents(ComponentTypes& types) { RegisterWindowComponents(types); }
 void RegisterGameComponents([[maybe_unused]] ComponentTypes& types) {}
 
 }  // namespace seafront

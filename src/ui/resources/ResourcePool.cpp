@@ -83,8 +83,8 @@ std::shared_ptr<Material> ResourcePool::GetMaterial(std::string_view maName) {
   return Cached(meterialDic, DEFAULT_MA_PATH, maName, "material", Material::Load);
 }
 
-std::shared_ptr<const AudioClip> ResourcePool::GetAudioClip(std::string_view clipName) {
-  return Cached(audioClipDic, DEFAULT_AUDIOS_PATH, clipName, "audio clip", AudioClip::Load);
+const AudioClip* ResourcePool::GetAudioClip(std::string_view clipName) {
+  return LoggedIfMissing(AudioClip::Load(InFolder(DEFAULT_AUDIOS_PATH, clipName)), clipName, "audio clip");
 }
 
 Node& ResourcePool::CreateItem(std::string_view prefabName, Node& parent) {

@@ -12,7 +12,7 @@
 namespace seafront {
 
 class Atlas;
-class AudioClip;
+struct AudioClip;
 class Image;
 class Material;
 
@@ -37,7 +37,7 @@ class ResourcePool : public Singleton<ResourcePool> {
   std::shared_ptr<const Image> GetTexture2D(std::string_view textureName);
   const Atlas* GetAtlas(std::string_view atlasName);
   std::shared_ptr<Material> GetMaterial(std::string_view maName);
-  std::shared_ptr<const AudioClip> GetAudioClip(std::string_view clipName);
+  const AudioClip* GetAudioClip(std::string_view clipName);
   const Template* LoadSoundManager() { return Template::Load(MUSIC_MANAGER_PATH); }
 
   /// A new, active copy of a list item under `parent`; raises when its template is missing.
@@ -47,9 +47,8 @@ class ResourcePool : public Singleton<ResourcePool> {
   template <class Resource>
   using Cache = std::map<std::string, Resource, std::less<>>;
 
-  // Templates and atlases are kept by the engine itself.
+  // Templates, atlases and sounds are kept by the engine itself.
   Cache<std::shared_ptr<const Image>> texture2dDic;
-  Cache<std::shared_ptr<const AudioClip>> audioClipDic;
   Cache<std::shared_ptr<Material>> meterialDic;
   Cache<std::shared_ptr<const PositionDefine>> posDefineDic;
 };

@@ -95,7 +95,7 @@ Node& GameUtility::AddColliderBgToTarget(Node& window, std::string_view maskName
   }
 
   Node& blocker = holder->AddChild(kBlockerName);
-  if (!isTransparent) blocker.Add<Sprite>().SetSpriteName(std::string(maskName));
+  if (!isTransparent) blocker.Add<Sprite>().SetSpriteName(maskName);
   auto& widget = blocker.GetOrAdd<Widget>();
   widget.SetSize(Screen::Size() * kBlockerScreens);
   widget.SetDepth(kBlockerDepth);

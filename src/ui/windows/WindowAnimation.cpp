@@ -67,7 +67,8 @@ void WindowAnimation::PlayCloseWindowAnim(Action callback) {
 }
 
 void WindowAnimation::SetAnimaCallBakcByIndex(int index, Action callback) {
-  if (!openAnimCallbacks.emplace(index, std::move(callback)).second) Raise("open step {} has a callback already", index);
+  if (!openAnimCallbacks.emplace(index, std::move(callback)).second)
+    Raise("open step {} has a callback already", index);
 }
 
 void WindowAnimation::Init() {

@@ -1,6 +1,5 @@
 #include "ui/windows/WindowBase.h"
 
-#include "platform/input/Collider.h"
 #include "platform/templates/Fields.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/windows/WindowAnimation.h"
@@ -43,7 +42,7 @@ void WindowBase::SetWindowId() { windowID = Settings().windowID; }
 void WindowBase::InitWindowOnAwake() {
   InitWindowCoreData();
   OnCreatWindow();
-  AddMessage();
+  notifyList = AddMessage();
   Listen();
 }
 
@@ -66,7 +65,7 @@ void WindowBase::RealShowWindow(const WindowContext& context) {
 
 // A window that is on its way out takes no more taps, so that nothing in it is paid or charged twice.
 void WindowBase::BeforeDestroyWindow(Action finish) {
-  for (Collider* collider : Object().AllInChildren<Collider>(Inactive::Include)) collider->Object().Listeners() = {};
+  Object().ForEach(Inactive::Skip, [](Node& node) { node.Listeners() = {}; });
   ShowCloseWindowAnima(true, std::move(finish));
 }
 

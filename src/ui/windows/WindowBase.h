@@ -34,8 +34,8 @@ class WindowBase : public UIWindowBase {
   virtual void OnWindowUpdate() {}
   /// Plays the page-close sound.
   virtual void OnDestroyWindow();
-  /// Adds the names that the window listens to to `notifyList`.
-  virtual void AddMessage() {}
+  /// The names to listen to. Asked once, after `OnCreatWindow`.
+  virtual std::vector<MessageName> AddMessage() { return {}; }
   virtual void HandleMessage(const MessageBody& /*body*/) {}
   virtual void ShowOpenWindowAnima();
   virtual void ShowCloseWindowAnima(bool destroy, Action finish);
@@ -43,7 +43,6 @@ class WindowBase : public UIWindowBase {
   /// A listener that closes this window.
   Action Closer() const;
 
-  std::vector<MessageName> notifyList;
   GameUIUtils::ObjectsByName allObjects;
 
  private:
@@ -60,6 +59,7 @@ class WindowBase : public UIWindowBase {
   const WindowSettings& Settings() const { return Object().Get<WindowSettings>(); }
 
   bool isInitDone = false;
+  std::vector<MessageName> notifyList;
   MessageSubscription subscription;
 };
 
