@@ -4,6 +4,7 @@
 #include "platform/base/Error.h"
 #include "platform/base/Screen.h"
 #include "platform/controls/ScrollView.h"
+#include "platform/desktop/Screenshot.h"
 #include "platform/input/HitTest.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Camera.h"
@@ -100,7 +101,7 @@ void Driver::Hold(std::string_view path, Duration time) {
   Lift(point);
 }
 
-bool Driver::CanTap(std::string_view path) const {
+bool Driver::CanTap(std::string_view path) {
   Node* node = Find(path);
   return node != nullptr && AimAt(*node).obstacle.empty();
 }
@@ -199,9 +200,13 @@ bool Driver::IsShown(std::string_view path) {
 
 std::string Driver::TextOf(std::string_view path) { return ShownPart<Label>(At(path)).Text(); }
 
-std::string Driver::SpriteOf(std::string_view path) { return std::string(ShownPart<Sprite>(At(path)).SpriteName()); }
+std::string Driver::SpriteOf(std::string_view path) { return ShownPart<Sprite>(At(path)).SpriteName(); }
 
 Vec2 Driver::ScreenPositionOf(std::string_view path) { return OnScreen(At(path), {}); }
+
+void Driver::Screenshot(const std::filesystem::path& file, int width) {
+  SaveScreenshot(file, static_cast<float>(width) / Screen::Size().x);
+}
 
 Vec2 Driver::Reach(Node& node) {
   const Ref<Node> target = node;

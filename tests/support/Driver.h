@@ -40,7 +40,7 @@ class Driver {
   /// Lets go while still moving, so lists and the map coast on.
   void Drag(std::string_view path, Vec2 by, Duration time = 300ms) { DragAt(Reach(At(path)), by, time); }
   /// Whether a finger could reach the object as the screen is now.
-  bool CanTap(std::string_view path) const;
+  static bool CanTap(std::string_view path);
   /// Drags the object's list until the object is in view.
   void ScrollTo(Node& node);
 
@@ -66,7 +66,7 @@ class Driver {
   static Vec2 ScreenPositionOf(std::string_view path);
 
   /// Draws the scene with the real renderer into a PNG file.
-  void Screenshot(const std::filesystem::path& file, int width = 540);
+  static void Screenshot(const std::filesystem::path& file, int width = 540);
 
   TestHost host;
 

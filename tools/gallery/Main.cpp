@@ -12,7 +12,7 @@
 #include "gallery/Gallery.h"
 #include "platform/base/Error.h"
 #include "platform/templates/FieldValues.h"
-#include "ui/localization/LanguageUtils.h"
+#include "ui/localization/LanguagesType.h"
 
 namespace seafront {
 namespace {
@@ -80,7 +80,8 @@ std::vector<Shot> ChosenShots(const Options& options) {
 bool Take(const Shot& shot, const Options& options) {
   Studio game(options.folder / (shot.name + options.variant), options.width);
   game.host.screenSize = options.screen;
-  LanguageUtils::DescribeDevice(options.language, game.host.device.info);
+  game.host.device.info.language = kLanguageCodes.at(static_cast<size_t>(options.language));
+  if (options.language == LanguagesType::ChineseTraditional) game.host.device.info.country = "TW";
   game.host.store.Set("Language", std::string(NameOf(options.language)));
   const auto attempt = [&game](const auto& action) {
     try {

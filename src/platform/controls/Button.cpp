@@ -19,7 +19,7 @@ constexpr Color kDisabledColor{0.5F, 0.5F, 0.5F};
 
 bool TakesButtonTint(const Widget& widget) {
   const bool white = widget.Tint() == Color::White();
-  if (dynamic_cast<const Label*>(&widget) != nullptr) return white;
+  if (const auto* label = dynamic_cast<const Label*>(&widget)) return white || label->HasGradient();
   return dynamic_cast<const Sprite*>(&widget) == nullptr || (white && widget.Object().Name() != "RedNote");
 }
 

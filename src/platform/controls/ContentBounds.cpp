@@ -16,7 +16,7 @@ std::optional<Rect> ChildrenBounds(const Node& node) {
   for (const auto& child : node.Children()) {
     if (!child->ActiveSelf() || child->IsDestroyed()) continue;
     const auto own = ContentBounds(*child);
-    if (!own) continue;
+    if (!own || *own == Rect{}) continue;
     const Rect bounds = child->LocalTransform().Bounds(*own);
     all = all ? all->Union(bounds) : bounds;
   }

@@ -52,6 +52,7 @@ void TextInput::Bind(Fields& fields) {
   fields.Required("caption", caption);
   fields.Optional("value", value);
   defaultText = caption->Text();
+  caption->SetMarkup(false);
 }
 
 void TextInput::Show() {
