@@ -20,15 +20,8 @@ constexpr std::int64_t kFramesPerSecond = 60;
 constexpr int kMostScrollDrags = 100;
 
 /// Where in a collider a finger is tried, as fractions of its size from its middle.
-constexpr std::array<Vec2, 9> kTapSpots{{{0, 0},
-                                         {0, 0.3F},
-                                         {0, -0.3F},
-                                         {-0.3F, 0},
-                                         {0.3F, 0},
-                                         {-0.4F, 0.4F},
-                                         {0.4F, 0.4F},
-                                         {-0.4F, -0.4F},
-                                         {0.4F, -0.4F}}};
+constexpr std::array<Vec2, 9> kTapSpots{
+    {{0, 0}, {0, 0.3F}, {0, -0.3F}, {-0.3F, 0}, {0.3F, 0}, {-0.4F, 0.4F}, {0.4F, 0.4F}, {-0.4F, -0.4F}, {0.4F, -0.4F}}};
 
 int FramesIn(Driver::Duration time) { return static_cast<int>(std::lround(time.count() * kFramesPerSecond)); }
 

@@ -68,7 +68,8 @@ bool ScenePainter::Enter(const Panel& panel, Inherited& state) {
 
   const float zoom = picture.Screen().Size().y / (2 * (*camera)->Size());
   Sheet& sheet = NewSheet();
-  sheet.order = {static_cast<size_t>(camera - cameras.begin()), panel.Layer(), panel.SortingOrder(), panel.Depth(), used.size()};
+  sheet.order = {static_cast<size_t>(camera - cameras.begin()), panel.Layer(), panel.SortingOrder(), panel.Depth(),
+                 used.size()};
   sheet.worldToPixels = {{zoom, 0}, {0, zoom}, picture.Screen().Centre() - (*camera)->Object().WorldPosition() * zoom};
   sheet.clip = state.sheet != nullptr ? state.sheet->clip : picture.Screen();
   sheet.sortsByY = panel.SortsByY();
