@@ -89,7 +89,7 @@ TEST(Curve, EasingsEndWhereTheyShouldAndPointsAreNotOvershot) {
   }
   const Curve hill = *Curve::Parse("0 0, 0.2 1, 0.8 1, 1 0");
   EXPECT_FLOAT_EQ(hill.Evaluate(0.3F), 1);
-  EXPECT_THAT(hill.Evaluate(0.15F), AllOf(testing::Gt(0.75), testing::Lt(1)));
+  EXPECT_THAT(hill.Evaluate(0.15F), testing::AllOf(testing::Gt(0.75), testing::Lt(1)));
   EXPECT_FALSE(Curve::Parse("1 0, 0 1"));
 }
 

@@ -98,8 +98,9 @@ TEST_F(TemplateTest, EveryMistakeNamesItsFileAndLine) {
   };
   for (const auto& [xml, problem] : mistakes) {
     const std::string place = "Test" + std::to_string(built + 1) + ".xml:2";
-    EXPECT_THAT([this, xml = xml] { Build("<Node>\n" + xml + "</Node>"); },
-                testing::ThrowsMessage<std::exception>(AllOf(testing::HasSubstr(place), testing::HasSubstr(problem))));
+    const auto build = [this, whole = "<Node>\n" + xml + "</Node>"] { Build(whole); };
+    EXPECT_THAT(build, testing::ThrowsMessage<std::exception>(
+                           testing::AllOf(testing::HasSubstr(place), testing::HasSubstr(problem))));
   }
   EXPECT_THROW(Template::Load("Windows/Loop"), std::runtime_error);
   EXPECT_EQ(Template::Load("Windows/Nothing"), nullptr);
