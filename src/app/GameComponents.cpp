@@ -2,7 +2,6 @@
 
 namespace seafront {
 
-void RegisterGameComponents([[maybe_unused]] ComponentTypes& types) {
-}
+void RegisterGameComponents([[maybe_unused]] ComponentTypes& types) {}
 
 }  // namespace seafront

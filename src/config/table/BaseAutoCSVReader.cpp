@@ -6,8 +6,8 @@
 namespace seafront {
 
 bool BaseAutoCSVReader::GetBoolValue(std::string_view cell) {
-  if (ConvertUtil::EqualsIgnoringCase(TrimBlanks(cell), "True")) return true;
-  if (ConvertUtil::EqualsIgnoringCase(TrimBlanks(cell), "False")) return false;
+  if (ConvertUtil::EqualsIgnoringCase(Trimmed(cell), "True")) return true;
+  if (ConvertUtil::EqualsIgnoringCase(Trimmed(cell), "False")) return false;
   Raise("\"{}\" is neither True nor False", cell);
 }
 

@@ -19,7 +19,7 @@ struct DecimalText {
 };
 
 DecimalText CutDecimal(std::string_view original) {
-  std::string_view text = TrimBlanks(original);
+  std::string_view text = Trimmed(original);
   const bool negative = text.starts_with('-') || text.ends_with('-');
   if (text.starts_with('-') || text.starts_with('+')) {
     text.remove_prefix(1);

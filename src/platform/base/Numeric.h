@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/base/Error.h"
+#include "platform/base/Strings.h"
 
 namespace seafront {
 
@@ -26,16 +27,10 @@ T RoundHalfEven(double value) {
   return Truncate<T>(std::nearbyint(value));
 }
 
-inline std::string_view TrimBlanks(std::string_view text) {
-  constexpr std::string_view kBlanks = " \t\r\n\v\f";
-  const size_t first = text.find_first_not_of(kBlanks);
-  return first == std::string_view::npos ? "" : text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
-
 /// Reads a whole text as a finite number that fits `T`, whatever the device's language. Blanks around it are allowed.
 template <class T>
 std::optional<T> TryParseNumber(std::string_view text) {
-  text = TrimBlanks(text);
+  text = Trimmed(text);
   if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
   T value{};
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);

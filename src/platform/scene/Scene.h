@@ -25,6 +25,11 @@ class Scene {
   static Node* Find(std::string_view name);
   /// As `Find`, but raises when there is none.
   static Node& At(std::string_view name);
+  /// As `Find`, but makes an empty object of that name when there is none.
+  static Node& FindOrCreate(const std::string& name) {
+    Node* found = Find(name);
+    return found != nullptr ? *found : Create(name);
+  }
   static Node* FindWithTag(std::string_view tag);
   /// The components of that kind on all active objects, in tree order.
   template <class T>
