@@ -3,10 +3,18 @@
 // City
 
 // Tasks and timed features
+#include "features/buffs/BuildingSpeedUpManager.h"
+#include "features/buffs/FastThroughManager.h"
+#include "features/marketing/MarketingManager.h"
+#include "features/tasks/ChallengeManager.h"
+#include "features/vip/VIPPublicizeManager.h"
 
 // Toys and shop
 
 // Screens
+#include "screens/reset/ResetManager.h"
+#include "screens/settings/ContactUsManager.h"
+#include "screens/tutorial/GuideManager.h"
 
 namespace seafront {
 namespace {
@@ -29,15 +37,15 @@ struct InstanceManager::ManagerContainer {
 
   // 4: HotelManager
 
-  // 5: MarketingManager
+  seafront::MarketingManager marketingManager;
 
   // 6: PlaneManager
 
-  // 7: FastThroughManager
+  seafront::FastThroughManager fastThroughManager;
 
   // 8: ShipManager
 
-  // 9: VIPPublicizeManager
+  seafront::VIPPublicizeManager vipPublicizeManager;
 
   // 10: ToyManager
 
@@ -45,7 +53,7 @@ struct InstanceManager::ManagerContainer {
 
   // 12: ToyEffectManager
 
-  // 13: ChallengeManager
+  seafront::ChallengeManager challengeManager;
 
   // 14: CarManager
 
@@ -53,9 +61,9 @@ struct InstanceManager::ManagerContainer {
 
   // 16: VendingMachineManager
 
-  // 17: BuildingSpeedUpManager
+  seafront::BuildingSpeedUpManager buildingSpeedUpManager;
 
-  // 18: GuideManager
+  seafront::GuideManager guideManager;
 
   // 19: ToyFreeRewardManager
 
@@ -67,9 +75,9 @@ struct InstanceManager::ManagerContainer {
 
   // 23: CardBoxManager
 
-  // 24: ContactUsManager
+  seafront::ContactUsManager contactUsManager;
 
-  // 25: ResetManager
+  seafront::ResetManager resetManager;
 };
 
 InstanceManager::InstanceManager() : curManagerContainer(std::make_unique<ManagerContainer>()) {}
@@ -80,8 +88,26 @@ InstanceManager::~InstanceManager() = default;
 
 // Tasks and timed features
 
+MarketingManager& InstanceManager::MarketingManager() { return Initialised(Managers().marketingManager); }
+
+FastThroughManager& InstanceManager::FastThroughManager() { return Initialised(Managers().fastThroughManager); }
+
+VIPPublicizeManager& InstanceManager::VIPPublicizeManager() { return Initialised(Managers().vipPublicizeManager); }
+
+ChallengeManager& InstanceManager::ChallengeManager() { return Initialised(Managers().challengeManager); }
+
+BuildingSpeedUpManager& InstanceManager::BuildingSpeedUpManager() {
+  return Initialised(Managers().buildingSpeedUpManager);
+}
+
 // Toys and shop
 
 // Screens
+
+GuideManager& InstanceManager::GuideManager() { return Initialised(Managers().guideManager); }
+
+ContactUsManager& InstanceManager::ContactUsManager() { return Managers().contactUsManager; }
+
+ResetManager& InstanceManager::ResetManager() { return Managers().resetManager; }
 
 }  // namespace seafront
