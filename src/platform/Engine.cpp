@@ -1,7 +1,9 @@
 #include "platform/Engine.h"
 
 #include "platform/animation/AnimationComponents.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/base/Error.h"
+#include "platform/navigation/NavigationMap.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/KeyValueStore.h"
@@ -13,8 +15,10 @@ namespace seafront {
 
 Engine::Engine(const Host& host) : runtime(host) {
   auto& types = ComponentTypes::Current();
+  types.Add<AudioSource>("AudioSource");
   types.Add<Camera>("Camera");
   types.Add<ScreenRoot>("ScreenRoot");
+  types.Add<NavigationMap>("NavigationMap");
   RegisterAnimationComponents(types);
   RegisterWidgetComponents(types);
 }

@@ -11,6 +11,7 @@
 #include "platform/base/Runtime.h"
 #include "platform/resources/Resources.h"
 #include "platform/storage/KeyValueStore.h"
+#include "support/RecordingAudio.h"
 #include "support/RecordingServices.h"
 
 namespace seafront {
@@ -53,6 +54,7 @@ class TestHost {
 
   SteppedClock clock;
   RecordingDevice device;
+  RecordingAudio audio;
   RecordingServices services;
   KeyValueStore store;
   Resources resources{Resources::ShippedFolder()};
