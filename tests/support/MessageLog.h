@@ -13,7 +13,7 @@ namespace seafront {
 class MessageLog {
  public:
   MessageLog(std::initializer_list<MessageName> names) {
-    subscription.Listen(names, [this](const MessageBody& body) { lines.push_back(Describe(body)); });
+    subscription.Register(names, [this](const MessageBody& body) { lines.push_back(Describe(body)); });
   }
 
   /// What has been sent since the last call.
