@@ -2,16 +2,21 @@
 
 // City
 
-// Tasks and timed features
 #include "features/buffs/BuildingSpeedUpManager.h"
 #include "features/buffs/FastThroughManager.h"
 #include "features/marketing/MarketingManager.h"
 #include "features/tasks/ChallengeManager.h"
 #include "features/vip/VIPPublicizeManager.h"
 
-// Toys and shop
+#include "features/toys/CardBoxManager.h"
+#include "features/toys/NewToyRewardManager.h"
+#include "features/toys/ToyEffectManager.h"
+#include "features/toys/ToyFreeRewardManager.h"
+#include "features/toys/ToyManager.h"
+#include "features/toys/ToyRewardManager.h"
+#include "services/shop/ShopManager.h"
+#include "services/shop/ToyLimitTimeManager.h"
 
-// Screens
 #include "screens/reset/ResetManager.h"
 #include "screens/settings/ContactUsManager.h"
 #include "screens/tutorial/GuideManager.h"
@@ -47,11 +52,11 @@ struct InstanceManager::ManagerContainer {
 
   seafront::VIPPublicizeManager vipPublicizeManager;
 
-  // 10: ToyManager
+  seafront::ToyManager toyManager;
 
-  // 11: ToyRewardManager
+  seafront::ToyRewardManager toyRewardManager;
 
-  // 12: ToyEffectManager
+  seafront::ToyEffectManager toyEffectManager;
 
   seafront::ChallengeManager challengeManager;
 
@@ -65,15 +70,15 @@ struct InstanceManager::ManagerContainer {
 
   seafront::GuideManager guideManager;
 
-  // 19: ToyFreeRewardManager
+  seafront::ToyFreeRewardManager toyFreeRewardManager;
 
-  // 20: ShopManager
+  seafront::ShopManager shopManager;
 
-  // 21: NewToyRewardManager
+  seafront::NewToyRewardManager newToyRewardManager;
 
-  // 22: ToyLimitTimeManager
+  seafront::ToyLimitTimeManager toyLimitTimeManager;
 
-  // 23: CardBoxManager
+  seafront::CardBoxManager cardBoxManager;
 
   seafront::ContactUsManager contactUsManager;
 
@@ -86,7 +91,6 @@ InstanceManager::~InstanceManager() = default;
 
 // City
 
-// Tasks and timed features
 
 MarketingManager& InstanceManager::MarketingManager() { return Initialised(Managers().marketingManager); }
 
@@ -100,9 +104,22 @@ BuildingSpeedUpManager& InstanceManager::BuildingSpeedUpManager() {
   return Initialised(Managers().buildingSpeedUpManager);
 }
 
-// Toys and shop
+ToyManager& InstanceManager::ToyManager() { return Initialised(Managers().toyManager); }
 
-// Screens
+ToyRewardManager& InstanceManager::ToyRewardManager() { return Initialised(Managers().toyRewardManager); }
+
+ToyEffectManager& InstanceManager::ToyEffectManager() { return Managers().toyEffectManager; }
+
+ToyFreeRewardManager& InstanceManager::ToyFreeRewardManager() { return Initialised(Managers().toyFreeRewardManager); }
+
+ShopManager& InstanceManager::ShopManager() { return Managers().shopManager; }
+
+NewToyRewardManager& InstanceManager::NewToyRewardManager() { return Initialised(Managers().newToyRewardManager); }
+
+ToyLimitTimeManager& InstanceManager::ToyLimitTimeManager() { return Initialised(Managers().toyLimitTimeManager); }
+
+CardBoxManager& InstanceManager::CardBoxManager() { return Initialised(Managers().cardBoxManager); }
+
 
 GuideManager& InstanceManager::GuideManager() { return Initialised(Managers().guideManager); }
 

@@ -135,7 +135,7 @@ LiveToys ToyManager::GetToyDataByRarity(int toyRarityType) {
     const ToyConfigModel& row = toy->Row();
     const bool needsBuilding = row.ToyBuffMainType < static_cast<int>(ToyMainType::Service_Toy);
     return row.ToyRarityType != toyRarityType ||
-           (needsBuilding && !unlocked.contains(std::to_string(row.ToyBuffBuilding)));
+           (needsBuilding && !unlocked.contains(static_cast<BuildingType>(row.ToyBuffBuilding)));
   });
   return toys;
 }
