@@ -91,7 +91,6 @@ InstanceManager::~InstanceManager() = default;
 
 // City
 
-
 MarketingManager& InstanceManager::MarketingManager() { return Initialised(Managers().marketingManager); }
 
 FastThroughManager& InstanceManager::FastThroughManager() { return Initialised(Managers().fastThroughManager); }
@@ -119,7 +118,6 @@ NewToyRewardManager& InstanceManager::NewToyRewardManager() { return Initialised
 ToyLimitTimeManager& InstanceManager::ToyLimitTimeManager() { return Initialised(Managers().toyLimitTimeManager); }
 
 CardBoxManager& InstanceManager::CardBoxManager() { return Initialised(Managers().cardBoxManager); }
-
 
 GuideManager& InstanceManager::GuideManager() { return Initialised(Managers().guideManager); }
 

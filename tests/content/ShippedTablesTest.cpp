@@ -1,6 +1,10 @@
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <numeric>
 #include <set>
+
+#include <fmt/core.h>
 
 #include "config/AutoCsvReaderManager.h"
 #include "config/CsvReaderManager.h"
@@ -52,7 +56,8 @@ TEST_F(ShippedTables, EveryAttractionCanBeTakenToItsLastStageSeatAndQueuePoint) 
       EXPECT_GT(stage.ChangePotLevel, before.ChangePotLevel);
       EXPECT_EQ(stage.PotIndex, before.PotIndex + 1);
       EXPECT_EQ(stage.AttributionLevel, stage.PotIndex / 6 + 1);
-      EXPECT_EQ(stage.ChangeAttributesShow, fmt::format("{:.0f}%", 100 * stage.ChangeCoeficient / before.ChangeCoeficient - 100));
+      EXPECT_EQ(stage.ChangeAttributesShow,
+                fmt::format("{:.0f}%", 100 * stage.ChangeCoeficient / before.ChangeCoeficient - 100));
     }
 
     EXPECT_EQ(building.SeatsNumList.size(), building.SeatsUpgradeCostList.size() + 1);
@@ -77,7 +82,8 @@ TEST_F(ShippedTables, EachBlockBringsOneAttractionAndTheTrafficFitsTheMap) {
     EXPECT_EQ(cities.at(id).CanBuildIdList, attractions);
     EXPECT_THAT(cities.at(id).CityShowSize, testing::MatchesRegex("[0-9]+#[0-9]+"));
     const auto& gift = Tables().PlaneRewardConfigDic().at(id);
-    EXPECT_THAT((std::vector{gift.CashRange.size(), gift.GoldRange.size(), gift.RewardWeight.size()}), testing::Each(2U));
+    EXPECT_THAT((std::vector{gift.CashRange.size(), gift.GoldRange.size(), gift.RewardWeight.size()}),
+                testing::Each(2U));
   }
 
   const auto& config = Tables().BaseConfig();
@@ -88,10 +94,12 @@ TEST_F(ShippedTables, EachBlockBringsOneAttractionAndTheTrafficFitsTheMap) {
   EXPECT_TRUE(IsNumberedFrom(1, Tables().HotelConfigDic()));
   EXPECT_TRUE(IsNumberedFrom(1, Tables().BillboardConfigDic()));
   EXPECT_TRUE(IsNumberedFrom(1, AutoTables().ResetConfigCSVAutoModelDic()));
-  for (int id = 1; id <= 4; ++id) EXPECT_THAT(Tables().VmConfigDic().at(id).RewardTime, testing::MatchesRegex("[0-9]+#[0-9]+"));
+  for (int id = 1; id <= 4; ++id)
+    EXPECT_THAT(Tables().VmConfigDic().at(id).RewardTime, testing::MatchesRegex("[0-9]+#[0-9]+"));
 
   // A car whose visitors are turned away would keep its room for good.
-  const int rooms = Tables().HotelConfigDic().back().second.HotelRoomNum + Tables().PackageConfigDic().at("2002").ExtraDiamondNum;
+  const int rooms =
+      Tables().HotelConfigDic().back().second.HotelRoomNum + Tables().PackageConfigDic().at("2002").ExtraDiamondNum;
   const int fullCar = static_cast<int>(config.visitor_in_car_weight.size()) + 1;
   EXPECT_GT(config.city_peopeo_max, rooms * fullCar + config.vip_ship_vistor_num_list.at(1));
 }
@@ -206,11 +214,16 @@ std::set<std::string> NamesInColumns(const Resources& resources, std::initialize
 
 TEST_F(ShippedTables, EveryKeyThatTheyNameHasItsText) {
   const std::string texts = Tables().LocalizationDynamicBtyes();
-  const auto keys = NamesInColumns(
-      host.resources, {"building_name", "upgrade_title", "upgrade_desc", "increase_seats_title", "increase_seats_desc1",
-                       "increase_seats_desc2", "increase_queue_title", "increase_queue_desc", "change_item", "ad_name",
-                       "toy_buff_name", "toy_buff_desc", "toy_rarity_desc", "challenge_name", "challenge_desc", "chest_name",
-                       "chance_text_show", "least_card_text_1", "least_card_text_2", "cash_name"});
+  const auto keys = NamesInColumns(host.resources, {"building_name",        "upgrade_title",
+                                                    "upgrade_desc",         "increase_seats_title",
+                                                    "increase_seats_desc1", "increase_seats_desc2",
+                                                    "increase_queue_title", "increase_queue_desc",
+                                                    "change_item",          "ad_name",
+                                                    "toy_buff_name",        "toy_buff_desc",
+                                                    "toy_rarity_desc",      "challenge_name",
+                                                    "challenge_desc",       "chest_name",
+                                                    "chance_text_show",     "least_card_text_1",
+                                                    "least_card_text_2",    "cash_name"});
   ASSERT_FALSE(keys.empty());
   for (const auto& key : keys) EXPECT_NE(texts.find("\n" + key + ","), std::string::npos) << key;
 }

@@ -75,8 +75,9 @@ TEST_F(TimedBuffs, VipTimeAddsUpAndRestartsAtTheCap) {
   Vip().FireBuff();
   host.clock.now += 10s;
   Vip().FireBuff();
-  EXPECT_EQ(CommonDataHandler::Instance().VIPPublicizeData(),
-            fmt::format(R"({{"LastTakeEffectTimetemp":{},"Duration":3600,"EffectAmount":0,"LastChoicPropsDays":0}})", start));
+  EXPECT_EQ(
+      CommonDataHandler::Instance().VIPPublicizeData(),
+      fmt::format(R"({{"LastTakeEffectTimetemp":{},"Duration":3600,"EffectAmount":0,"LastChoicPropsDays":0}})", start));
   Vip().FireBuff();
   EXPECT_EQ(Vip().CurrentLastTime(), 3600);
 
@@ -90,7 +91,8 @@ TEST_F(TimedBuffs, VipTimeAddsUpAndRestartsAtTheCap) {
   Vip().UpdateState();
   Vip().FireBuff();
   EXPECT_EQ(Vip().CurrentLastTime(), 1800);
-  EXPECT_THAT(messages.Take(), ElementsAre("VIPPublicizeStateChangeAction false", "VIPPublicizeStateChangeAction true"));
+  EXPECT_THAT(messages.Take(),
+              ElementsAre("VIPPublicizeStateChangeAction false", "VIPPublicizeStateChangeAction true"));
 }
 
 }  // namespace

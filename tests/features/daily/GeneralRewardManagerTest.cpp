@@ -43,7 +43,8 @@ TEST_F(DailyCounters, AllowancesRenewWhenAWindowOpensOnANewUtcDay) {
   EXPECT_EQ(Daily().GetEggFrenzyNormalDuration(), 2);
 
   OpenAllWindows();
-  EXPECT_TRUE(Daily().AllowDailyRouletteSpin() && Daily().AllowVIPPublicizeBonus() && Daily().AllowSubscriptionReward());
+  EXPECT_TRUE(Daily().AllowDailyRouletteSpin() && Daily().AllowVIPPublicizeBonus() &&
+              Daily().AllowSubscriptionReward());
   EXPECT_FALSE(Saved().DailyRouletteBonus());
   EXPECT_EQ(Saved().EggFrenzyCount(), 0);
 }

@@ -34,7 +34,8 @@ class MarketingRules : public RunTest {
 
 TEST_F(MarketingRules, ACampaignRunsAcrossARestartAndEndsOnTheTickAfterItsPeriod) {
   Market().Purchase(2, false);
-  EXPECT_EQ(Saved().MarketingData(), fmt::format(R"({{"Type":2,"PurchaseTime":{}}})", TimeUtils::GetCurrentUTSeconds()));
+  EXPECT_EQ(Saved().MarketingData(),
+            fmt::format(R"({{"Type":2,"PurchaseTime":{}}})", TimeUtils::GetCurrentUTSeconds()));
 
   Restart();
   TickAfter(10s);
