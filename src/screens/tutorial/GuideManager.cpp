@@ -6,10 +6,10 @@
 #include "core/save/CommonDataHandler.h"
 
 namespace seafront::inline Guide {
-auto& saved = CommonDataHandler::Instance();
 
 void GuideManager::Init() {
   if (std::exchange(isInit, true)) return;
+  auto& saved = CommonDataHandler::Instance();
   triggleGuideList = saved.TriggleGuideData();
   // Setting up the tasks may correct the saved index, so it comes first: the two must never disagree.
   InstanceManager::ChallengeManager();
