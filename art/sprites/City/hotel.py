@@ -1,13 +1,13 @@
 """The hotel, which is the city's landmark, and the lounge on the pier."""
 
 from kit.iso import Picture, door, window, windows
-from kit.palette import BLUE, CORAL, CREAM, INK, NAVY, PINK, RED, SAND, SKY, SUN, TEAL, WHITE, mix
+from kit.palette import BLUE, CORAL, CREAM, INK, NAVY, RED, SAND, SKY, SUN, TEAL, WHITE, mix
 from kit.pen import spread
 from sprites.City.parts import emblems, facade, props
 from sprites.City.parts.colours import GOLD, LAMPLIT, MARBLE
 
-WALL = mix(CREAM, SAND, 0.35)
-ROSE = mix(PINK, SAND, 0.5)
+WALL = mix(SAND, SUN, 0.22)
+ROSE = mix(CORAL, CREAM, 0.42)
 LOBBY = 84
 FLOOR = 52
 
@@ -33,11 +33,16 @@ def rooms(pic, u, v, du, dv, floors, colour):
 
 
 def wing(pic, v, floors):
+    """Returns the height of its roof."""
     top = rooms(pic, -52, v, 132, 125, floors, WALL)
     pic.hip_roof(-56, v - 4, top, 140, 133, 38, CORAL, inset=38)
-    pic.cylinder(14, v + 62, top + 42, 17, 20, WHITE)
-    pic.dome(14, v + 62, top + 62, 20, 26, TEAL)
-    facade.pennant(pic, 14, v + 62, top + 86, SUN)
+    return top + 42
+
+
+def cupola(pic):
+    pic.cylinder(0, 0, 0, 17, 20, WHITE)
+    pic.dome(0, 0, 20, 20, 26, TEAL)
+    facade.pennant(pic, 0, 0, 44, SUN)
 
 
 def tower(pic, floors, grand):
@@ -66,9 +71,9 @@ def hotel(pic, grand):
         pic.awning("left", -85, v - 18, 74, 36, [CORAL, WHITE], depth=13, stripe=7)
     door(lobby.left, 200, 0, 56, 60, TEAL, GOLD)
     facade.slab(pic, -85, -200, LOBBY, 170, 400, WHITE, SAND)
-    wing(pic, 70, 3 if grand else 2)
-    tower(pic, 5 if grand else 3, grand)
-    wing(pic, -195, 2)
+    cupola(pic.at(14, 132, wing(pic, 70, 3 if grand else 2)))
+    tower(pic, 4 if grand else 3, grand)
+    wing(pic, -195, 1)
     facade.front_rail(pic, -87, -202, LOBBY + 10, 174, 404, TEAL)
     for v in (190, 101):
         props.flower_pot(pic.at(-100, v), CORAL)
@@ -112,6 +117,6 @@ def lounge(pic):
 
 def sprites():
     yield "hotel", Picture.of(hotel, True).svg()
-    yield "hotel_plain", Picture.of(hotel, False).svg(0.6)
+    yield "hotel_plain", Picture.of(hotel, False).svg(0.4)
     yield "hotel_sign", Picture.of(vacancy_sign).svg()
     yield "lounge", Picture.of(lounge).svg()
