@@ -5,9 +5,9 @@ namespace {
 
 constexpr std::string_view kSkinPage = R"(<Panel layer="1">
   <Use template="Common/Page" title="WarningView_Title" close="false">
-    <For each="key" in="Common_Buy Common_Claim Common_Free" index="i">
-      <Use template="Common/Tab" at="${i * 336 - 336} -70" key="$key" group="Sample" on="${1 // (i + 1)}"/>
-    </For>
+    <Use template="Common/Tab" at="-336 -70" key="Common_Buy" group="Sample" on="true"/>
+    <Use template="Common/Tab" at="0 -70" key="Common_Claim" group="Sample"/>
+    <Use template="Common/Tab" at="336 -70" key="Common_Free" group="Sample"/>
     <Use template="Common/Row" at="0 -245" icon="icon_level_up" title="WarningView_Title" detail="RetryLater_Tip">
       <Use template="Common/PriceButton" at="330 4" key="Common_Buy" text="123.456M"/>
     </Use>

@@ -23,6 +23,13 @@ def rounded(radius, colour=WHITE, opacity=1):
     return d.svg()
 
 
+def toast():
+    d = Drawing(112, 112, border=[52] * 4)
+    d.fill(box(3, 3, 106, 106, 46), mix(NIGHT, NAVY, 0.4), 0.95)
+    d.line(box(3, 3, 106, 106, 46), light(SKY), 4)
+    return d.svg()
+
+
 def sunken(d, x, y, width, height, radius, colour, shadow):
     hollow = box(x, y, width, height, radius)
     d.fill(hollow, shadow)
@@ -179,7 +186,7 @@ def sprites():
     yield "white_round", rounded(30)
     yield "white_round_small", rounded(14)
     yield "pill_dark", rounded(24, NIGHT, 0.6)
-    yield "toast", rounded(44, NIGHT, 0.9)
+    yield "toast", toast()
     yield "dialog_card", dialog_card()
     yield "sheet", sheet()
     yield "top_bar", top_bar()

@@ -29,7 +29,8 @@ void NumberAnim::StartAnim(const BigNumber& target, float seconds) {
   time = seconds;
   isEnable = true;
   isPlus = target.IsBiggerThan(numberLast);
-  numberAdd = isPlus ? BigNumber(target).Minus(numberLast) : BigNumber(numberLast).Minus(target).Times(kShareCountedDown);
+  numberAdd =
+      isPlus ? BigNumber(target).Minus(numberLast) : BigNumber(numberLast).Minus(target).Times(kShareCountedDown);
 
   float stopAfter = seconds;
   if (!numberAdd.IsBiggerThan(BigNumber(kSmallestOrdinaryChange))) {

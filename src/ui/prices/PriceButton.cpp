@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/numbers/BigNumber.h"
+#include "platform/input/Collider.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 
@@ -16,7 +17,8 @@ std::string_view PriceHex(bool possible) { return possible ? "753A0B" : "2E2E2E"
 PriceText::PriceText(const BigNumber& cash) : text(cash.ToString()) {}
 
 void PriceButton::Show(Sprite& button, Label& label, const PriceText& price, bool possible) {
-  SetBtnState(button, possible);
+  if (auto* collider = button.Object().TryGet<Collider>()) collider->SetEnabled(possible);
+  possible ? button.SetNormal() : button.SetGray();
   ShowPrice(label, price, possible);
 }
 
@@ -24,6 +26,6 @@ void PriceButton::ShowPrice(Label& label, const PriceText& price, bool possible)
   label.SetText(fmt::format("[{}]{}", PriceHex(possible), price.text));
 }
 
-Color PriceButton::PriceColor(bool possible) { return GetColorByStr(fmt::format("#{}", PriceHex(possible))); }
+Color PriceButton::PriceColor(bool possible) { return Color::Parse(fmt::format("#{}", PriceHex(possible))).value(); }
 
 }  // namespace seafront

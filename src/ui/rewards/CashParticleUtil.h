@@ -12,7 +12,8 @@ class CashParticleUtil final : public ComponentBase {
  private:
   void OnComponentInit() override {
     auto* cashRender = Object().TryGet<Widget>();
-    if (cashRender != nullptr) cashRender->SetMaterial(ResourcePool::Instance().GetMaterial(ResourceConst::CASH_1_MATERIAL));
+    if (cashRender != nullptr)
+      cashRender->SetMaterial(ResourcePool::Instance().GetMaterial(ResourceConst::CASH_1_MATERIAL));
   }
 };
 

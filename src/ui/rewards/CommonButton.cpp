@@ -27,7 +27,8 @@ void CommonButton::ShowCurrency(ItemType type, Vec2 fromeWorldPos, bool isMainVi
   FlyIn({type, {}, fromeWorldPos, isMainView});
 }
 
-void CommonButton::VideoBtnClick(const OnBtnClickSuccess& success, ShowAdPlace adLocalPlace, const OnBtnClickFail& fail) {
+void CommonButton::VideoBtnClick(const OnBtnClickSuccess& success, ShowAdPlace adLocalPlace,
+                                 const OnBtnClickFail& fail) {
   SoundManager::Instance().PlayOneShot(AudioClipType::ClickVideoBtn);
   const auto granted = [success](std::string_view /*platform*/, std::string_view /*placementId*/) {
     if (success) success();

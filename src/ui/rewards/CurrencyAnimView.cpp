@@ -3,8 +3,6 @@
 #include "platform/templates/Fields.h"
 #include "ui/pools/PoolManager.h"
 #include "ui/rewards/UICurrencyCollect.h"
-#include "ui/screen/AdjustIphoneXUtils.h"
-#include "ui/screen/TopCommonView.h"
 
 namespace seafront {
 namespace {
@@ -26,7 +24,6 @@ void CurrencyAnimView::Bind(Fields& fields) {
 }
 
 void CurrencyAnimView::ShowWindow(const CurrencyAnimModel& model) {
-  if (AdjustIphoneXUtils::IsIphoneXScreen()) topWidgetGo->SetPosition({0, TopCommonView::IPhoneXScreenYForTitle_2});
   const Vec2 from = itemSpawnParent->ToLocal(model.itemSpawnPos);
   const Vec2 to = itemCommonTagetPos.at(TargetOf(model))->Position() + topWidgetGo->Position();
 

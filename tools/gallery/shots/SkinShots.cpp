@@ -52,7 +52,8 @@ void ShowCommonDialogs(Studio& game) {
   game.Launch();
   Localization::Load(*game.host.resources.Read("CSV/Localization/LocalizationDynamic.csv"));
   const WindowContext tip = ContextWith(std::string("NetError_Tips"), 1);
-  for (const WindowID id : {WindowID::WarningView, WindowID::CommonTipView, WindowID::TwoBtnTipView, WindowID::NetLoadingView}) {
+  for (const WindowID id :
+       {WindowID::WarningView, WindowID::CommonTipView, WindowID::TwoBtnTipView, WindowID::NetLoadingView}) {
     GameUIUtils::ShowWindow(id, tip);
     if (id == WindowID::NetLoadingView) ShowToast(ToastConst::Get().NETWORK_ERROR);
     game.Wait(500ms);
