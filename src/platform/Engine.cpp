@@ -1,6 +1,7 @@
 #include "platform/Engine.h"
 
 #include "platform/animation/AnimationComponents.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/base/Error.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Scene.h"
@@ -13,6 +14,7 @@ namespace seafront {
 
 Engine::Engine(const Host& host) : runtime(host) {
   auto& types = ComponentTypes::Current();
+  types.Add<AudioSource>("AudioSource");
   types.Add<Camera>("Camera");
   types.Add<ScreenRoot>("ScreenRoot");
   RegisterAnimationComponents(types);

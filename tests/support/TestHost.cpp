@@ -24,6 +24,7 @@ Host TestHost::AsHost() {
       .device = &device,
       .store = &store,
       .resources = &resources,
+      .audio = &audio,
       .seed = seed,
       .screenSize = screenSize,
   };

@@ -11,6 +11,7 @@
 #include "platform/base/Runtime.h"
 #include "platform/resources/Resources.h"
 #include "platform/storage/KeyValueStore.h"
+#include "support/RecordingAudio.h"
 
 namespace seafront {
 
@@ -52,6 +53,7 @@ class TestHost {
 
   SteppedClock clock;
   RecordingDevice device;
+  RecordingAudio audio;
   KeyValueStore store;
   Resources resources{Resources::ShippedFolder()};
   std::uint64_t seed = 1;

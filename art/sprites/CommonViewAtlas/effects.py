@@ -43,7 +43,7 @@ def ripple():
 
 def hand():
     """Points up and to the left; its pivot is the fingertip."""
-    d = Drawing(190, 200, contour=5, pivot=(44, 16), scale=1.3)
+    d = Drawing(200, 200, contour=5, pivot=(49, 16), scale=1.3)
     with d.placed(96, 98, 1.45, turn=-24):
         d.solid("M44 70V15a11 11 0 0 1 22 0V46a10 10 0 0 1 19 3a9.5 9.5 0 0 1 17 5a8.5 8.5 0 0 1 14 8V78"
                 "Q116 96 104 106H54Q40 96 22 72C14 60 28 51 37 61Z", WHITE, depth=7)

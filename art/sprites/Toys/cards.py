@@ -1,4 +1,4 @@
-"""What a toy is shown on and with: cards, tiles, plinths, buff icons and light effects."""
+"""What a toy is shown on and with: cards, tiles, plinths and light effects."""
 
 from kit.palette import *
 from toykit.vinyl import *
@@ -33,27 +33,11 @@ def plinth(colour, stars):
                     *(paint(star_path(100 + (i - (stars - 1) / 2) * 22, 57, 8.5), CREAM) for i in range(stars))])
 
 
-def arrow(colour, degrees):
-    return turned(degrees, 72, 66, solid("M72 40L95 66H82V90H62V66H49Z", colour))
-
-
-def buff_icons():
-    return {
-        "Increase_Income": [coin(42, 44, 34), arrow(GRASS, 0)],
-        "reduce_Pay": [solid("M8 46L46 8H78V40L40 78Z", CORAL), dot(66, 20, 5, CREAM), line("M43 28V58", WHITE, 4), line(hoop(33, 43, 3.5) + hoop(53, 43, 3.5), WHITE), arrow(GRASS, 180)],
-        "speed_icon": [ball(50, 50, 42, BLUE), solid("M60 8L24 56H46L38 92L78 40H54Z", SUN)],
-        "cooldown_icon": [block(40, 5, 20, 14, 4, CORAL), ball(50, 55, 39, TEAL), ball(50, 55, 29, SNOW), line("M50 36V55L63 63", INK, 5)],
-        "increase_visitors": [solid("M46 76Q46 48 70 48Q94 48 94 76Z", CORAL), ball(70, 32, 16, "#FFD2A8"), solid("M6 90Q6 56 36 56Q66 56 66 90Z", BLUE), ball(36, 38, 20, "#FFD2A8")],
-    }
-
-
 def sprites():
     for stars, (card_name, plinth_name, colour) in enumerate(RARITIES, 1):
         yield f"{card_name}_card", document(150, 200, card(colour, stars, 200, 62), zoom=4)
         yield f"box_bg_{stars}", document(150, 180, card(colour, stars, 180, 48), zoom=1.8)
         yield f"{plinth_name}_bottom_icon", document(200, 80, plinth(colour, stars), zoom=1.9)
-    for name, parts in buff_icons().items():
-        yield name, document(100, 100, *parts, zoom=0.84)
     yield "toy_card_frame", document(150, 200, *(f'<rect x="5" y="5" width="140" height="190" rx="20" fill="none" stroke="{c}" stroke-width="{w}"/>' for c, w in ((ORANGE, 9), (SUN, 6))), zoom=1.7)
     yield "toy_rays", document(200, 200, halo("glow", WHITE), paint(wedges(100, 100, 100, 12), "url(#glow)"), dot(100, 100, 70, "url(#glow)"), zoom=3)
     yield "toy_glow", document(100, 100, halo("glow", WHITE), dot(50, 50, 50, "url(#glow)"), zoom=2)
