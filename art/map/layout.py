@@ -95,7 +95,8 @@ ATTRACTIONS = [Attraction(1001 + index, name, cell(*place)) for index, (name, pl
     ("StockExchange", (4, 2)), ("BeachResort", (4, 0))])]
 TOWN_PARK = plus(cell(0, 2), (0, -70))
 KART_TRACK = plus(cell(1, 3), (0, -90))
-AIRFIELD = plus(cell(4, 3), (-130, -170))
+AIRFIELD = plus(cell(4, 3), (-130, -130))
+RUNWAY = Area.around(AIRFIELD, 480, 65)
 
 # Traffic.
 
@@ -110,21 +111,25 @@ ROADS = [ROAD_IN, DRIVE_IN, DRIVE_OUT, ROAD_OUT]
 GARAGE_IN = Area(-500, 150, -295, 370)
 GARAGE_OUT = Area(-100, -915, 120, -715)
 CAR_PARK = Area(-900, -110, DRIVE_IN.u0, 110)
-BILLBOARD = (-1120, -740)
+TOLL_OFFICE = (-800, -620)
+BILLBOARD = (-1150, -760)
 
-HOTEL = (-75, -290)
-HOTEL_GROUNDS = Area(-270, street_v(0), 140, -70)
-HOTEL_DOOR = (-305, -311)
+HOTEL = (-50, -320)
+HOTEL_GROUNDS = Area(-270, street_v(0), 160, -185)
+HOTEL_PORCH = (-250, -311)
+HOTEL_DOOR = (-300, -311)
 
 # The bay opens to the right, between the two arms of the promenade.
 
 SHORE_CORNER = (avenue_u(1) + HALF_STREET, street_v(0) - HALF_STREET - 20)
 BEACH_WIDTH = 290
-PIER = Area(avenue_u(2) - HALF_STREET, -1500, avenue_u(2) + HALF_STREET, street_v(0))
-PIER_HEAD = Area(PIER.u0 - 130, PIER.v0 - 190, PIER.u1, PIER.v0)
-LANDING = (avenue_u(2) + 25, -1330)
+PIER_U = 1480
+PIER = Area(PIER_U - HALF_STREET, -1460, PIER_U + HALF_STREET, street_v(0))
+PIER_HEAD = Area(PIER.u0 - 130, PIER.v0 - 220, PIER.u1, PIER.v0)
+PIER_SPAN = (SHORE_CORNER[1] - PIER.v0) / 3  # The first of its three spans crosses the sand.
+LANDING = (PIER_U + 25, -1330)
 SHIP_ROUTE = [(PIER.u1 + 125, -4500), (PIER.u1 + 125, -1400)]
-LOUNGE = (cell(2, 0)[0], street_v(0) - 20)
+LOUNGE = (PIER_U - 20, PIER.v0 + 30)  # Its door, at the end of the pier.
 VENDING_MACHINES = [(-130, 205), (800, -690), (1152, -470), (742, 470)]
 
 
@@ -187,7 +192,7 @@ def camera_on(place):
 def city_size(city):
     """The background's size while this block is the last one shown. The city table's `city_size` holds the same."""
     if city == 0:
-        return 6350, 5100
+        return 6600, 5100
     sights = [camera_on(attraction.centre) for attraction in ATTRACTIONS if attraction.city <= city]
     needed = (max(sight[axis] for sight in sights) + HALF_VIEW[axis] - BACKGROUND_CORNER[axis] + 150 for axis in (0, 1))
     return tuple(max(math.ceil(need / 10) * 10, before + 50) for need, before in zip(needed, city_size(city - 1)))

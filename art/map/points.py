@@ -43,7 +43,7 @@ def _lists():
     yield "Camera/Building", [layout.camera_on(attraction.centre) for attraction in ATTRACTIONS]
     for attraction in ATTRACTIONS:
         yield f"Building/QueuePoint_{attraction.id}", [screen(*attraction.at(slot)) for slot in layout.QUEUE]
-    yield "Building/QueuePoint_1015", [screen(*plus(layout.LOUNGE, (34 * slot, 0))) for slot in range(len(layout.QUEUE))]
+    yield "Building/QueuePoint_1015", [screen(*plus(layout.LOUNGE, (0, 34 * slot))) for slot in range(len(layout.QUEUE))]
     for lane in range(3):
         yield f"Building/RacingCar_{lane + 1}", [screen(*plus(layout.KART_TRACK, p)) for p in layout.kart_lane(lane)]
 

@@ -3,6 +3,7 @@
 #include "platform/animation/AnimationComponents.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/base/Error.h"
+#include "platform/navigation/NavigationMap.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/KeyValueStore.h"
@@ -17,6 +18,7 @@ Engine::Engine(const Host& host) : runtime(host) {
   types.Add<AudioSource>("AudioSource");
   types.Add<Camera>("Camera");
   types.Add<ScreenRoot>("ScreenRoot");
+  types.Add<NavigationMap>("NavigationMap");
   RegisterAnimationComponents(types);
   RegisterWidgetComponents(types);
 }

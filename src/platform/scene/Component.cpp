@@ -11,6 +11,11 @@ void Component::SetEnabled(bool value) {
 
 void Component::Remove() { Scene::Current().doomedComponents.emplace_back(this); }
 
+void Component::SetAnimating(bool animating) {
+  ignores[kAnimatePhase] = !animating;
+  if (animating && live) Scene::Current().Enlist(*this);
+}
+
 // Any hook may switch the component or its object again, so the state is read anew after each.
 void Component::Refresh() {
   if (!awoken && !retired && node->ActiveInHierarchy()) {

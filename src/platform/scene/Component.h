@@ -15,7 +15,14 @@ class Fields;
 /// A piece of behaviour or appearance on a scene object. The engine calls its hooks; it lives as long as the object.
 class Component : public Referable {
  public:
+  /// Lets the drawing pass, which visits every component in every picture, tell its own without a dynamic cast.
+  enum class DrawRole : std::uint8_t { None, Panel, SortGroup, Widget };
+
+  Component() = default;
+  explicit Component(DrawRole drawRole) : drawRole(drawRole) {}
   virtual ~Component() = default;
+
+  DrawRole RoleInDrawing() const { return drawRole; }
 
   /// The object that carries this component.
   Node& Object() const { return *node; }
@@ -57,6 +64,9 @@ class Component : public Referable {
   virtual void OnApplicationFocus(bool /*focused*/) {}
   virtual void OnApplicationQuit() {}
 
+  /// Signs off from `Animate` while there is nothing to move, and on again.
+  void SetAnimating(bool animating);
+
  private:
   friend class Node;
   friend class Scene;
@@ -69,6 +79,7 @@ class Component : public Referable {
   void Retire();
 
   Node* node = nullptr;
+  DrawRole drawRole = DrawRole::None;
   bool enabled = true;
   bool live = false;
   bool awoken = false;

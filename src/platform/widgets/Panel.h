@@ -11,6 +11,8 @@ namespace seafront {
 /// Template: `depth`, `sortingOrder`, `layer`, `clip` (a size), `clipCentre`, `sortByY`.
 class Panel final : public Component {
  public:
+  Panel() : Component(DrawRole::Panel) {}
+
   int Depth() const { return depth; }
   void SetDepth(int value) { depth = value; }
   int SortingOrder() const { return sortingOrder; }

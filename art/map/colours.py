@@ -1,0 +1,20 @@
+"""The colours of the ground, shared by its polygons and the sprites that lie on them."""
+
+from kit.palette import ASPHALT, GRASS, LEAF, ORANGE, PAVING, SAND, SEA, TEAL, WHITE, WOOD, BLUE, CORAL, dark, light, mix
+
+LAWN = light(GRASS, 0.14)
+WOODLAND = mix(GRASS, LEAF, 0.32)
+KERB = mix(PAVING, WOOD, 0.28)
+PROMENADE = mix(PAVING, CORAL, 0.13)
+TRACK = mix(SAND, WOOD, 0.2)
+SOIL = mix(WOOD, SAND, 0.25)
+ROAD = light(ASPHALT, 0.05)
+ROAD_EDGE = light(ASPHALT, 0.7)
+PAINT = light(ASPHALT, 0.92)
+BEACH = light(SAND, 0.12)
+WET_SAND = mix(SAND, ORANGE, 0.14)
+# From the beach outwards.
+WATERS = [mix(light(SEA, 0.55), TEAL, 0.12), mix(light(SEA, 0.28), TEAL, 0.15), SEA, mix(SEA, BLUE, 0.22)]
+FOAM = mix(WHITE, SEA, 0.06)
+PLANK = light(WOOD, 0.3)
+PLANK_GAP = dark(WOOD, 0.05)

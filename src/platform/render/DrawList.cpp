@@ -1,0 +1,65 @@
+#include "platform/render/DrawList.h"
+
+#include <glm/common.hpp>
+
+namespace seafront {
+namespace {
+
+/// Both bound the work of finding an earlier batch that a mesh may join.
+constexpr size_t kBatchesLookedBack = 12;
+constexpr size_t kAreasKeptApart = 64;
+
+}  // namespace
+
+void DrawList::Begin(PixelSize newSize, float newPixelsPerUnit, Color newBackground) {
+  size = newSize;
+  pixelsPerUnit = newPixelsPerUnit;
+  background = newBackground;
+  clip = Screen();
+  vertices.clear();
+  used = 0;
+}
+
+void DrawList::SetClip(const Rect& area) {
+  const Rect inside = Screen().Intersection(area);
+  clip = {glm::round(inside.min), glm::round(inside.max)};
+}
+
+void DrawList::Add(const Mesh& mesh, const Affine& toPixels, const Paint& paint, PackedColor tint) {
+  const Rect bounds = toPixels.Bounds(mesh.bounds);
+  if (mesh.Empty() || !bounds.Overlaps(clip)) return;
+  const Rect area = bounds.Intersection(clip);
+  if (area.min.x >= area.max.x || area.min.y >= area.max.y) return;
+
+  Batch& batch = BatchFor(paint, area);
+  if (batch.covered.size() < kAreasKeptApart) {
+    batch.covered.push_back(area);
+  } else {
+    batch.covered.back() = batch.covered.back().Union(area);
+  }
+
+  const auto first = static_cast<std::uint32_t>(vertices.size());
+  for (const std::uint32_t index : mesh.indices) batch.indices.push_back(first + index);
+  for (const Vertex& vertex : mesh.vertices) {
+    vertices.push_back(
+        {toPixels.Point(vertex.position), vertex.uv, vertex.color == PackedColor() ? tint : vertex.color * tint});
+  }
+}
+
+/// A mesh may slip under later batches that it does not touch, so a column of buttons with captions takes two calls.
+DrawList::Batch& DrawList::BatchFor(const Paint& paint, const Rect& area) {
+  for (size_t back = 1; back <= std::min(used, kBatchesLookedBack); ++back) {
+    Batch& batch = batches[used - back];
+    if (batch.paint == paint && batch.clip == clip) return batch;
+    if (std::ranges::any_of(batch.covered, [&](const Rect& covered) { return covered.Overlaps(area); })) break;
+  }
+  if (used == batches.size()) batches.emplace_back();
+  Batch& batch = batches[used++];
+  batch.paint = paint;
+  batch.clip = clip;
+  batch.indices.clear();
+  batch.covered.clear();
+  return batch;
+}
+
+}  // namespace seafront

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <deque>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/render/Atlas.h"
+
+namespace seafront {
+
+/// Every sprite of every atlas, under names that are unique across all of them. What it hands out lasts for the run.
+class SpriteLibrary {
+ public:
+  SpriteLibrary();
+
+  /// Null when there is no such sprite.
+  static const SpriteFrame* Find(std::string_view name);
+  /// Null when there is no such atlas.
+  static const Atlas* FindAtlas(std::string_view name);
+
+ private:
+  std::deque<Atlas> atlases;
+  std::unordered_map<std::string_view, const SpriteFrame*> sprites;
+};
+
+/// A field that names a sprite.
+bool ParseField(std::string_view text, const SpriteFrame*& value);
+
+}  // namespace seafront
