@@ -9,7 +9,7 @@ namespace seafront {
 const std::vector<Vec2>& MapPoints::Named(const std::string& name) {
   const PositionDefine* list = ResourcePool::Instance().GetPosConfig(name);
   if (list == nullptr) Raise("the point list {} is missing", name);
-  return list->Positions;
+  return list->PosDefineModelList;
 }
 
 std::vector<Vec2> MapPoints::InWorld(const std::string& name) {

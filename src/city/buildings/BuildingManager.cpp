@@ -146,7 +146,7 @@ void BuildingManager::UnlockBuilding(BuildingType type, bool isInit, int level) 
   MessageManager::Instance().SendMessage(MessageName::UnlockNewBuildingAction, type);
   AddBuildingRunTimeDataModel(type);
   ReportProgression("Industry", Format("{0}_{1}", CommonDataHandler::Instance().CurrentCityId(), IdOf(type)));
-  if (type == BuildingType::Bar) AdjustHelper::Instance().EventTrace(AdjustHelper::level_1_1002, false);
+  if (type == BuildingType::Bar) AdjustHelper::Instance().EventTrace(AdjustHelper::level_1_1002(), false);
 }
 
 void BuildingManager::Reset() {

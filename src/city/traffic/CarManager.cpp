@@ -16,7 +16,6 @@
 #include "features/buffs/FastThroughManager.h"
 #include "features/marketing/MarketingManager.h"
 #include "features/toys/ToyEffectManager.h"
-#include "ui/effects/ProgressContent.h"
 #include "ui/pools/PoolManager.h"
 
 namespace seafront::inline TollStation {
@@ -98,7 +97,7 @@ void CarManager::CreateCar() {
 }
 
 CarComponent& CarManager::SpawnCar() const {
-  return *Ref(PoolManager::Instance().Spawn<CarComponent>(PoolType::CarItem, *carParentGo));
+  return PoolManager::Instance().Spawn<CarComponent>(PoolType::CarItem, *carParentGo);
 }
 
 void CarManager::SetCarDepth(Node& car, int lane) { car.Get<CarComponent>().SetDepth(2 * lane + 2); }
