@@ -3,6 +3,10 @@
 #include "platform/animation/AnimationComponents.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/base/Error.h"
+#include "platform/controls/ControlComponents.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputComponents.h"
+#include "platform/localization/LocalizationComponents.h"
 #include "platform/navigation/NavigationMap.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Scene.h"
@@ -21,6 +25,9 @@ Engine::Engine(const Host& host) : runtime(host) {
   types.Add<NavigationMap>("NavigationMap");
   RegisterAnimationComponents(types);
   RegisterWidgetComponents(types);
+  RegisterInputComponents(types);
+  RegisterControlComponents(types);
+  RegisterLocalizationComponents(types);
 }
 
 // Components may use the run's other objects while they go, so the scene goes first.
@@ -36,6 +43,7 @@ void Engine::LoadScene(std::string_view path) {
 void Engine::Frame(float seconds) {
   Scene& scene = Scene::Current();
   Runtime::Get<Time>().Advance(seconds);
+  Input::Current().Process();
   for (unsteppedTime += seconds; unsteppedTime >= Time::kFixedStep; unsteppedTime -= Time::kFixedStep) {
     scene.RunFixedUpdates();
   }

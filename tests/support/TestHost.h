@@ -10,7 +10,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Runtime.h"
 #include "platform/resources/Resources.h"
-#include "platform/storage/KeyValueStore.h"
+#include "support/MemoryStore.h"
 #include "support/RecordingAudio.h"
 #include "support/RecordingServices.h"
 
@@ -56,7 +56,7 @@ class TestHost {
   RecordingDevice device;
   RecordingAudio audio;
   RecordingServices services;
-  KeyValueStore store;
+  MemoryStore store;
   Resources resources{Resources::ShippedFolder()};
   std::uint64_t seed = 1;
   Vec2 screenSize{1080, 1920};
