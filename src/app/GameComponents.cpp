@@ -1,5 +1,8 @@
 #include "app/GameComponents.h"
 
+#include "app/GameController.h"
+#include "city/MoverComponents.h"
+#include "core/time/Timer.h"
 #include "platform/templates/ComponentTypes.h"
 #include "ui/CommonComponents.h"
 #include "ui/sound/SoundManager.h"
@@ -11,6 +14,8 @@ void RegisterGameComponents(ComponentTypes& types) {
   RegisterWindowComponents(types);
   RegisterCommonComponents(types);
   types.Add<SoundManager>();
+  types.Add<GameController, Timer>();
+  RegisterMoverComponents(types);
 }
 
 }  // namespace seafront
