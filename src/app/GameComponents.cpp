@@ -1,6 +1,9 @@
 #include "app/GameComponents.h"
 
 #include "platform/templates/ComponentTypes.h"
+#include "ui/adaptation/AdaptationComponents.h"
+#include "ui/effects/EffectComponents.h"
+#include "ui/localization/LanguageComponents.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/windows/WindowComponents.h"
 
@@ -8,6 +11,9 @@ namespace seafront {
 
 void RegisterGameComponents(ComponentTypes& types) {
   RegisterWindowComponents(types);
+  RegisterAdaptationComponents(types);
+  RegisterEffectComponents(types);
+  RegisterLanguageComponents(types);
   types.Add<SoundManager>();
 }
 
