@@ -80,7 +80,8 @@ BigNumber BuildingManager::GetCashBoxncome(int duration) const {
   BigNumber total;
   for (const auto& [type, record] : unlockedBulidingDataDic) {
     const double cycleTime = GetBuildingCdTime(IdOf(type), false);
-    total.Add(BigNumber(Earnings(type, true, vipTime, cycleTime)).Add(Earnings(type, false, duration - vipTime, cycleTime)));
+    total.Add(
+        BigNumber(Earnings(type, true, vipTime, cycleTime)).Add(Earnings(type, false, duration - vipTime, cycleTime)));
   }
   return total;
 }

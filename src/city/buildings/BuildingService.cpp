@@ -24,7 +24,8 @@ Ref<PeopleAI> TakeFirstVisitor(std::deque<Ref<PeopleAI>>& visitors) {
 }  // namespace
 
 void BuildingManager::AddBuildingRunTimeDataModel(BuildingType type) {
-  runtimeBulidingDataDic[IdOf(type)] = {.AllSeats = GetSeatsNum(type), .AllQueue = GetBuildingQueueConfig(type).QueueNum};
+  runtimeBulidingDataDic[IdOf(type)] = {.AllSeats = GetSeatsNum(type),
+                                        .AllQueue = GetBuildingQueueConfig(type).QueueNum};
 }
 
 BuildingModel* BuildingManager::FindRuntimeData(int id) {

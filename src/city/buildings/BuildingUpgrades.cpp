@@ -75,7 +75,8 @@ void BuildingManager::UpgradeBuilding(BuildingType type, const BigNumber& upgrad
   SaveUnlockedTown();
   ReportUpgrade(TaskType::BuildingUpLv, type);
   PayAndAnnounce(upgradeCost, MessageName::UpgradeBuildingAction);
-  if (type == BuildingType::Restaurant && level == 2) AdjustHelper::Instance().EventTrace(AdjustHelper::level_2_1001(), false);
+  if (type == BuildingType::Restaurant && level == 2)
+    AdjustHelper::Instance().EventTrace(AdjustHelper::level_2_1001(), false);
   OfferUpgradeInterstitial(type);
 }
 

@@ -76,7 +76,8 @@ void PlaneManager::GetPlaneRewardNum() {
   }
   const int seconds = RoundHalfEven(DrawBetweenEnds<float>(gift.CashRange));
   const BigNumber income = InstanceManager::BuildingManager().GetAllBuildingIncome(seconds);
-  const BigNumber least(DrawBetweenEnds<float>(CsvReaderManager::Instance().BaseConfig().vip_helicopter_min_range_list));
+  const BigNumber least(
+      DrawBetweenEnds<float>(CsvReaderManager::Instance().BaseConfig().vip_helicopter_min_range_list));
   gift.RewardCashCount = income.IsBiggerThan(least) ? income : least;
 }
 

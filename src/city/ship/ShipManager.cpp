@@ -37,7 +37,8 @@ void ShipManager::RefillTimers() {
 }
 
 void ShipManager::UpdateState() {
-  if (!InstanceManager::GuideManager().IsGuideComplete() || !isStarted || disableTicking || shipStage != Invisible) return;
+  if (!InstanceManager::GuideManager().IsGuideComplete() || !isStarted || disableTicking || shipStage != Invisible)
+    return;
   --timerAuto;
   --timerCTD;
   if (timerAuto > 0 && timerCTD > 0) return;

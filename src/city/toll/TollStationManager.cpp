@@ -149,7 +149,8 @@ BigNumber TollStationManager::GetTicketPirce() const {
   for (const auto& [type, record] : buildings.UnlockedBulidingDataDic()) {
     shares += buildings.GetBuildingConfig(type).BuildingEntrenceNum;
   }
-  return BigNumber(shares * InstanceManager::ToyEffectManager().InterestEffectValue() * TollTuning().purchase_buff_multi)
+  return BigNumber(shares * InstanceManager::ToyEffectManager().InterestEffectValue() *
+                   TollTuning().purchase_buff_multi)
       .Multiply(InstanceManager::ResetManager().CurrentBuffMult())
       .Multiply(kRevenueFactor);
 }

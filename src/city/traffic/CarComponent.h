@@ -12,8 +12,8 @@ namespace seafront {
 
 class ProgressContent;
 
-/// A car on the map: its look and its drives. Positions are local to the cars' parent, and lists have one for each lane.
-/// Template: `_TweenPosition`, `_CarIconUISprite`; optionally `OriginPosition`, `QueueOriginPosition`,
+/// A car on the map: its look and its drives. Positions are local to the cars' parent, and lists have one for each
+/// lane. Template: `_TweenPosition`, `_CarIconUISprite`; optionally `OriginPosition`, `QueueOriginPosition`,
 /// `EndPositionBefor_Array`, `DistanceVector2`, `EndPosition`.
 class CarComponent final : public ComponentBase {
  public:

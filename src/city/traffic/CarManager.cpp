@@ -152,7 +152,8 @@ void CarManager::Pay(Lane& lane) {
   car->State = CarModelState::MovingToParking;
   lane.pop_front();
   InstanceManager::TollStationManager().ReceiveReward();
-  car->CarComponent->MoveToForwardPosition(-1, car->State, [this, car](bool /*success*/, int /*index*/) { Park(*car); });
+  car->CarComponent->MoveToForwardPosition(-1, car->State,
+                                           [this, car](bool /*success*/, int /*index*/) { Park(*car); });
 }
 
 void CarManager::Park(CarModel& car) {

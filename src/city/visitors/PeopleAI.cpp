@@ -152,7 +152,8 @@ void PeopleAI::ToNextBuilding(bool isRealEnter) {
 
 void PeopleAI::LeaveCity() {
   isInit = false;
-  if (People().PeopleIsDriver(Object())) InstanceManager::CarManager().CarLeavingParking(People().GetCarId(Object()), true);
+  if (People().PeopleIsDriver(Object()))
+    InstanceManager::CarManager().CarLeavingParking(People().GetCarId(Object()), true);
   --People().cityPeopleCount;
   People().RemovePeopleData(Object());
   PoolManager::Instance().Recycle(PoolType::PeopleItem, Object());

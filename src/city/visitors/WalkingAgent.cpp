@@ -45,7 +45,8 @@ void WalkingAgent::SetActivePath(std::vector<Vec2> path) {
 void WalkingAgent::Restrict() {
   const NavigationMap* ground = Map();
   const Vec2 position = Object().WorldPosition();
-  if (ground != nullptr && !ground->PointIsValid(position)) Object().SetWorldPosition(ground->GetCloserEdgePoint(position));
+  if (ground != nullptr && !ground->PointIsValid(position))
+    Object().SetWorldPosition(ground->GetCloserEdgePoint(position));
 }
 
 void WalkingAgent::Bind(Fields& fields) { fields.Optional("_map", map); }
@@ -53,7 +54,8 @@ void WalkingAgent::Bind(Fields& fields) { fields.Optional("_map", map); }
 void WalkingAgent::OnEnable() { Runtime::Get<EnabledAgents>().all.emplace_back(this); }
 
 void WalkingAgent::OnDisable() {
-  std::erase_if(Runtime::Get<EnabledAgents>().all, [this](const Ref<WalkingAgent>& agent) { return agent.Get() == this; });
+  std::erase_if(Runtime::Get<EnabledAgents>().all,
+                [this](const Ref<WalkingAgent>& agent) { return agent.Get() == this; });
 }
 
 }  // namespace seafront
