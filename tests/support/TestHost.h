@@ -12,6 +12,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/storage/KeyValueStore.h"
 #include "support/RecordingAudio.h"
+#include "support/RecordingServices.h"
 
 namespace seafront {
 
@@ -54,6 +55,7 @@ class TestHost {
   SteppedClock clock;
   RecordingDevice device;
   RecordingAudio audio;
+  RecordingServices services;
   KeyValueStore store;
   Resources resources{Resources::ShippedFolder()};
   std::uint64_t seed = 1;

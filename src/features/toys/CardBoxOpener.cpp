@@ -1,0 +1,53 @@
+#include "features/toys/CardBoxOpener.h"
+
+#include "config/CsvReaderManager.h"
+#include "core/base/InstanceManager.h"
+#include "core/messages/MessageManager.h"
+#include "features/tasks/ChallengeManager.h"
+#include "features/toys/CardBoxManager.h"
+#include "features/toys/NewToyRewardManager.h"
+#include "features/toys/ToyManager.h"
+#include "features/toys/ToyWindowContexts.h"
+#include "ui/windows/GameUIUtils.h"
+
+namespace seafront {
+namespace {
+
+ToyDraw DrawBox(ChestBoxType type) {
+  return InstanceManager::NewToyRewardManager().ChoicToyData(CardBoxOpener::Row(type));
+}
+
+void ShowReveal(const ToyDrawCopy& toys, ChestBoxType type) {
+  GameUIUtils::ShowWindow(WindowID::NewToyChoiceResultView, NewToyChoiceResultComtextData(toys, type));
+}
+
+}  // namespace
+
+const ChestConfigModel& CardBoxOpener::Row(ChestBoxType type) {
+  return CsvReaderManager::Instance().ChestConfigModelDic().at(static_cast<int>(type));
+}
+
+bool CardBoxOpener::CanOpen(ChestBoxType type) { return InstanceManager::NewToyRewardManager().CanDraw(Row(type)); }
+
+bool CardBoxOpener::Open(ChestBoxType type) {
+  const ToyDraw draw = DrawBox(type);
+  if (draw.empty()) return false;
+  GameUIUtils::CloseWindow(WindowID::NewToyChoiceView);  // Open only when the box came from there.
+  ShowReveal(ToyManager::CloneBaseToyModel(draw), type);
+  InstanceManager::ToyManager().FireReward(draw);
+  InstanceManager::ChallengeManager().CheckAndChangeTask(TaskType::OpenBoxCount, static_cast<int>(type), 1);
+  return true;
+}
+
+void CardBoxOpener::OpenNextInStock(ChestBoxType type) {
+  CardBoxManager& stock = InstanceManager::CardBoxManager();
+  if (stock.GetEnableUseCountByType(static_cast<int>(type)) <= 0 || !CanOpen(type)) return;
+  stock.UseCardBox(static_cast<int>(type), 1);
+  const ToyDraw draw = DrawBox(type);
+  const ToyDrawCopy before = ToyManager::CloneBaseToyModel(draw);
+  InstanceManager::ToyManager().FireReward(draw);
+  ShowReveal(before, type);
+  MessageManager::Instance().SendMessage(MessageName::CardBoxAmountChangeAction);
+}
+
+}  // namespace seafront
