@@ -4,6 +4,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/base/Error.h"
 #include "platform/navigation/NavigationMap.h"
+#include "platform/net/Downloader.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/KeyValueStore.h"
@@ -36,6 +37,7 @@ void Engine::LoadScene(std::string_view path) {
 void Engine::Frame(float seconds) {
   Scene& scene = Scene::Current();
   Runtime::Get<Time>().Advance(seconds);
+  if (Downloader* downloader = Runtime::GetHost().downloader) downloader->Poll();
   for (unsteppedTime += seconds; unsteppedTime >= Time::kFixedStep; unsteppedTime -= Time::kFixedStep) {
     scene.RunFixedUpdates();
   }
