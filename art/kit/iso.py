@@ -17,14 +17,11 @@ from collections import namedtuple
 
 from kit import palette
 from kit.palette import INK, WHITE
-from kit.pen import Pen, Sheet, arc, rounded, spread
+from kit.pen import Pen, Sheet, arc, rounded, shaded, spread
 
 SLOPE = 0.467
-SHADE = 0.22
 SHADOW_OPACITY = 0.2
 GLASS = ("#5FB4EE", "#B4E8FC")
-# Ground units look this much longer than units of height, so a true cube is this much taller than it is wide.
-STRETCH = 1.25
 
 Box = namedtuple("Box", "left right top")
 
@@ -61,7 +58,7 @@ def _faces_viewer(normal):
 def _lit(colour, normal):
     nu, nv, nz = normal
     brightness = max(-1.3, min(1.2, nz + nv * (1.35 if 0.1 < nz < 0.99 else 1) - max(nu, 0) * 0.7))
-    return palette.light(colour, brightness * 0.25) if brightness > 0 else palette.dark(colour, -brightness * SHADE)
+    return palette.light(colour, brightness * 0.25) if brightness > 0 else shaded(colour, -brightness)
 
 
 def _anticlockwise(outline):
@@ -87,6 +84,18 @@ class Picture:
     def __init__(self, sheet=None, origin=(0, 0), zoom=1):
         self.sheet, self.origin, self.zoom = sheet or Sheet(), origin, zoom
 
+    @classmethod
+    def of(cls, draw, *arguments):
+        """A new picture, drawn by `draw(picture, *arguments)`."""
+        picture = cls()
+        draw(picture, *arguments)
+        return picture
+
+    @classmethod
+    def flat(cls, draw, *arguments):
+        """A new picture, drawn by `draw(pen, *arguments)` on a sheet that faces the viewer."""
+        return cls.of(lambda picture: draw(picture.upright(), *arguments))
+
     def at(self, u, v, z=0, scale=1):
         """The same picture with its origin moved, for drawing a part that knows nothing of the whole."""
         return Picture(self.sheet, self._place(u, v, z), self.zoom * scale)
@@ -102,7 +111,7 @@ class Picture:
 
     def right(self, u, v, z=0, width=0, height=0):
         """A wall that faces the lower right; x runs along u."""
-        return self._pen((1, -SLOPE, 0, -1), u, v, z, SHADE * 0.6, width, height)
+        return self._pen((1, -SLOPE, 0, -1), u, v, z, 0.45, width, height)
 
     def floor(self, z=0, u=0, v=0, width=0, height=0):
         """A level plane; x is u and y is v."""
@@ -207,7 +216,7 @@ class Picture:
             gap = inset * part
             return [(*p, z + 4 + height * part) for p in rectangle(u + gap, v + gap, du - 2 * gap, dv - 2 * gap)]
 
-        self.box(u, v, z, du, dv, 4, palette.dark(colour, 0.15))
+        self.box(u, v, z, du, dv, 4, shaded(colour, 0.8))
         self.loft(ring(0), ring(1), colour)
         for course in range(1, courses):
             near, right, _, left = ring(course / courses)
@@ -266,7 +275,7 @@ class Picture:
         self.line([(*point, z + height) for point in path], colour, width * 1.3)
 
     def pole(self, u, v, z, height, colour, width=3):
-        self.line([(u, v, z), (u, v, z + height)], palette.dark(colour), width)
+        self.line([(u, v, z), (u, v, z + height)], shaded(colour), width)
         self.upright(u, v, z).line([(-width * 0.2, 0), (-width * 0.2, height)], colour, width * 0.55)
 
     def _extrude(self, far, near, colour):

@@ -10,6 +10,14 @@ def number(value):
     return f"{value:.3f}".rstrip("0").rstrip(".")
 
 
+def shaded(colour, amount=1):
+    """A colour on the side away from the sun. Warm colours stay warm there, so that no wall turns grey."""
+    red, green, blue = (int(colour[i:i + 2], 16) for i in (1, 3, 5))
+    warmth = max(0, min(1, (red - blue) / 40))
+    losses = (cool + (warm - cool) * warmth for cool, warm in ((0.24, 0.11), (0.19, 0.2), (0.09, 0.2)))
+    return "#" + "".join(f"{round(part * (1 - loss * amount)):02X}" for part, loss in zip((red, green, blue), losses))
+
+
 def arc(x, y, rx, ry=None, start=0, end=360, steps=32):
     """Points along an ellipse, anticlockwise, in degrees; a whole turn does not repeat its first point."""
     count = steps if abs(end - start) == 360 else steps + 1
@@ -87,7 +95,7 @@ class Pen:
         cos, sin = scale * math.cos(math.radians(turn)), scale * math.sin(math.radians(turn))
         side = -1 if flip else 1
         axes = (side * (a * cos + c * sin), side * (b * cos + d * sin), c * cos - a * sin, d * cos - b * sin)
-        return Pen(self.sheet, (*axes, *self._place(x, y)), self.shade)
+        return type(self)(self.sheet, (*axes, *self._place(x, y)), self.shade)
 
     def lit(self):
         """The same plane without its shade, for whatever glows."""
@@ -126,7 +134,7 @@ class Pen:
 
     def ball(self, x, y, radius, colour):
         """A sphere in three tones."""
-        self.circle(x, y, radius, palette.dark(colour))
+        self.circle(x, y, radius, shaded(colour))
         self.circle(x - radius * 0.11, y + radius * 0.11, radius * 0.84, colour)
         self.circle(x - radius * 0.33, y + radius * 0.35, radius * 0.36, palette.light(colour, 0.35))
 
@@ -142,7 +150,7 @@ class Pen:
         if fill is None:
             return "none"
         if isinstance(fill, str):
-            return palette.dark(fill, self.shade)
+            return shaded(fill, self.shade)
         stops = "".join(f'<stop offset="{i}" stop-color="{self._paint(colour)}"/>' for i, colour in enumerate(fill))
         return self.sheet.define("linearGradient", 'x1="0" y1="0" x2="0" y2="1"', stops)
 

@@ -4,7 +4,14 @@
 
 // Tasks and timed features
 
-// Toys and shop
+#include "features/toys/CardBoxManager.h"
+#include "features/toys/NewToyRewardManager.h"
+#include "features/toys/ToyEffectManager.h"
+#include "features/toys/ToyFreeRewardManager.h"
+#include "features/toys/ToyManager.h"
+#include "features/toys/ToyRewardManager.h"
+#include "services/shop/ShopManager.h"
+#include "services/shop/ToyLimitTimeManager.h"
 
 // Screens
 
@@ -39,11 +46,11 @@ struct InstanceManager::ManagerContainer {
 
   // 9: VIPPublicizeManager
 
-  // 10: ToyManager
+  seafront::ToyManager toyManager;
 
-  // 11: ToyRewardManager
+  seafront::ToyRewardManager toyRewardManager;
 
-  // 12: ToyEffectManager
+  seafront::ToyEffectManager toyEffectManager;
 
   // 13: ChallengeManager
 
@@ -57,15 +64,15 @@ struct InstanceManager::ManagerContainer {
 
   // 18: GuideManager
 
-  // 19: ToyFreeRewardManager
+  seafront::ToyFreeRewardManager toyFreeRewardManager;
 
-  // 20: ShopManager
+  seafront::ShopManager shopManager;
 
-  // 21: NewToyRewardManager
+  seafront::NewToyRewardManager newToyRewardManager;
 
-  // 22: ToyLimitTimeManager
+  seafront::ToyLimitTimeManager toyLimitTimeManager;
 
-  // 23: CardBoxManager
+  seafront::CardBoxManager cardBoxManager;
 
   // 24: ContactUsManager
 
@@ -80,7 +87,21 @@ InstanceManager::~InstanceManager() = default;
 
 // Tasks and timed features
 
-// Toys and shop
+ToyManager& InstanceManager::ToyManager() { return Initialised(Managers().toyManager); }
+
+ToyRewardManager& InstanceManager::ToyRewardManager() { return Initialised(Managers().toyRewardManager); }
+
+ToyEffectManager& InstanceManager::ToyEffectManager() { return Managers().toyEffectManager; }
+
+ToyFreeRewardManager& InstanceManager::ToyFreeRewardManager() { return Initialised(Managers().toyFreeRewardManager); }
+
+ShopManager& InstanceManager::ShopManager() { return Managers().shopManager; }
+
+NewToyRewardManager& InstanceManager::NewToyRewardManager() { return Initialised(Managers().newToyRewardManager); }
+
+ToyLimitTimeManager& InstanceManager::ToyLimitTimeManager() { return Initialised(Managers().toyLimitTimeManager); }
+
+CardBoxManager& InstanceManager::CardBoxManager() { return Initialised(Managers().cardBoxManager); }
 
 // Screens
 

@@ -3,6 +3,10 @@
 #include "platform/animation/AnimationComponents.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/base/Error.h"
+#include "platform/controls/ControlComponents.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputComponents.h"
+#include "platform/localization/LocalizationComponents.h"
 #include "platform/navigation/NavigationMap.h"
 #include "platform/net/Downloader.h"
 #include "platform/scene/Camera.h"
@@ -22,6 +26,9 @@ Engine::Engine(const Host& host) : runtime(host) {
   types.Add<NavigationMap>("NavigationMap");
   RegisterAnimationComponents(types);
   RegisterWidgetComponents(types);
+  RegisterInputComponents(types);
+  RegisterControlComponents(types);
+  RegisterLocalizationComponents(types);
 }
 
 // Components may use the run's other objects while they go, so the scene goes first.
@@ -38,6 +45,7 @@ void Engine::Frame(float seconds) {
   Scene& scene = Scene::Current();
   Runtime::Get<Time>().Advance(seconds);
   if (Downloader* downloader = Runtime::GetHost().downloader) downloader->Poll();
+  Input::Current().Process();
   for (unsteppedTime += seconds; unsteppedTime >= Time::kFixedStep; unsteppedTime -= Time::kFixedStep) {
     scene.RunFixedUpdates();
   }

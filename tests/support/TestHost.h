@@ -11,7 +11,7 @@
 #include "platform/base/Runtime.h"
 #include "platform/net/HttpDownloader.h"
 #include "platform/resources/Resources.h"
-#include "platform/storage/KeyValueStore.h"
+#include "support/MemoryStore.h"
 #include "support/RecordingAudio.h"
 #include "support/RecordingServices.h"
 
@@ -58,7 +58,7 @@ class TestHost {
   RecordingAudio audio;
   HttpDownloader downloader;  ///< Give it the addresses of a `LoopbackServer`.
   RecordingServices services;
-  KeyValueStore store;
+  MemoryStore store;
   Resources resources{Resources::ShippedFolder()};
   std::uint64_t seed = 1;
   Vec2 screenSize{1080, 1920};

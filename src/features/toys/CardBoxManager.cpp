@@ -30,7 +30,8 @@ void CardBoxManager::UseCardBox(int boxType, int count) {
 }
 
 bool CardBoxManager::IsExistEnableUseBox() const {
-  return std::ranges::any_of(currentCardBoxSaveDic.values_container(), [](const auto& entry) { return entry.second > 0; });
+  return std::ranges::any_of(currentCardBoxSaveDic.values_container(),
+                             [](const auto& entry) { return entry.second > 0; });
 }
 
 void CardBoxManager::Save() const { CommonDataHandler::Instance().SetCardBoxSaveModelDic(currentCardBoxSaveDic); }

@@ -135,7 +135,7 @@ LiveToys ToyManager::GetToyDataByRarity(int toyRarityType) {
     const ToyConfigModel& row = toy->Row();
     const bool needsBuilding = row.ToyBuffMainType < static_cast<int>(ToyMainType::Service_Toy);
     return row.ToyRarityType != toyRarityType ||
-           (needsBuilding && !unlocked.contains(std::to_string(row.ToyBuffBuilding)));
+           (needsBuilding && !unlocked.contains(static_cast<BuildingType>(row.ToyBuffBuilding)));
   });
   return toys;
 }
@@ -154,7 +154,8 @@ LiveToys ToyManager::GetToyDataByRarityAndActive(int toyRarityType, bool isActiv
 LiveToys ToyManager::GetActiveToyDataByActiveAndToyState(ChoiceToyState choiceToyState) {
   LiveToys toys;
   for (int rarity = static_cast<int>(ToyRarityType::Limit_Rarity); rarity > 0; --rarity) {
-    const LiveToys group = GetToyDataByRarityAndActive(rarity, choiceToyState == ChoiceToyState::Active, choiceToyState);
+    const LiveToys group =
+        GetToyDataByRarityAndActive(rarity, choiceToyState == ChoiceToyState::Active, choiceToyState);
     toys.insert(toys.end(), group.begin(), group.end());
   }
   return toys;

@@ -19,16 +19,11 @@ constexpr int kCapsuleShuffles = 3;
 /// The share of the whole that each part but the last may have.
 std::vector<RangeNumber> SharesOfParts(int count) {
   switch (count) {
-    case 2:
-      return {{0.3F, 0.5F}};
-    case 3:
-      return {{0.2F, 0.3F}, {0.3F, 0.5F}};
-    case 4:
-      return std::vector<RangeNumber>(3, {0.2F, 0.3F});
-    case 5:
-      return std::vector<RangeNumber>(4, {0.1F, 0.2F});
-    default:
-      return std::vector<RangeNumber>(count - 1, {0.05F, 0.1F});
+    case 2: return {{0.3F, 0.5F}};
+    case 3: return {{0.2F, 0.3F}, {0.3F, 0.5F}};
+    case 4: return std::vector<RangeNumber>(3, {0.2F, 0.3F});
+    case 5: return std::vector<RangeNumber>(4, {0.1F, 0.2F});
+    default: return std::vector<RangeNumber>(count - 1, {0.05F, 0.1F});
   }
 }
 

@@ -68,7 +68,8 @@ bool ScenePainter::Enter(const Panel& panel, Inherited& state) {
 
   const float zoom = picture.Screen().Size().y / (2 * (*camera)->Size());
   Sheet& sheet = NewSheet();
-  sheet.order = {camera - cameras.begin(), panel.Layer(), panel.SortingOrder(), panel.Depth(), used.size()};
+  sheet.order = {static_cast<size_t>(camera - cameras.begin()), panel.Layer(), panel.SortingOrder(), panel.Depth(),
+                 used.size()};
   sheet.worldToPixels = {{zoom, 0}, {0, zoom}, picture.Screen().Centre() - (*camera)->Object().WorldPosition() * zoom};
   sheet.clip = state.sheet != nullptr ? state.sheet->clip : picture.Screen();
   sheet.sortsByY = panel.SortsByY();
@@ -86,7 +87,7 @@ void ScenePainter::Place(Widget& widget, const Inherited& state) {
   Sheet* sheet = state.sheet;
   if (const auto sortingOrder = widget.SortingOrder()) {
     sheet = &NewSheet();
-    sheet->order = {std::get<0>(state.sheet->order), std::get<1>(state.sheet->order), *sortingOrder,
+    sheet->order = {state.sheet->order.camera, state.sheet->order.layer, *sortingOrder,
                     widget.GetMaterial().RenderQueue(), used.size()};
     sheet->worldToPixels = state.sheet->worldToPixels;
     sheet->clip = picture.Screen();

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <deque>
-#include <tuple>
 #include <vector>
 
 #include "platform/render/DrawList.h"
+#include "platform/widgets/DrawOrder.h"
 
 namespace seafront {
 
@@ -22,14 +22,14 @@ class ScenePainter {
 
  private:
   struct Item {
-    std::tuple<int, float, int, size_t> order;  // Layer, nearness, depth, place in the tree.
+    WidgetOrder order;
     Widget* widget = nullptr;
     Affine toPixels;
     float alpha = 1;
   };
   /// What is drawn as one: the widgets of a panel, or a particle system with a sorting order.
   struct Sheet {
-    std::tuple<size_t, int, int, int, size_t> order;  // Camera, layer, sorting order, depth, place in the tree.
+    PanelOrder order;
     Affine worldToPixels;
     Rect clip;
     bool sortsByY = false;

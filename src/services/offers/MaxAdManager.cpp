@@ -33,7 +33,8 @@ void MaxAdManager::LoadInterstitial() { Ads().Load(AdKind::Interstitial, Interst
 void MaxAdManager::OnServiceReady() {
   Ads().Subscribe(AdKind::Rewarded, [](const AdEvent& event) { Instance().OnAdEvent(AdKind::Rewarded, event); });
   LoadRewardedAd();
-  Ads().Subscribe(AdKind::Interstitial, [](const AdEvent& event) { Instance().OnAdEvent(AdKind::Interstitial, event); });
+  Ads().Subscribe(AdKind::Interstitial,
+                  [](const AdEvent& event) { Instance().OnAdEvent(AdKind::Interstitial, event); });
   LoadInterstitial();
 }
 

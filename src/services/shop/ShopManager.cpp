@@ -18,15 +18,21 @@ void ShopManager::SetHaveBuyOncePackage(bool value) { CommonDataHandler::Instanc
 
 bool ShopManager::HaveBuyCompositePackage() const { return CommonDataHandler::Instance().HaveBuyCompositePackage(); }
 
-void ShopManager::SetHaveBuyCompositePackage(bool value) { CommonDataHandler::Instance().SetHaveBuyCompositePackage(value); }
+void ShopManager::SetHaveBuyCompositePackage(bool value) {
+  CommonDataHandler::Instance().SetHaveBuyCompositePackage(value);
+}
 
 bool ShopManager::HaveBuyCardLimitPackage() const { return CommonDataHandler::Instance().HaveBuyCardLimitPackage(); }
 
-void ShopManager::SetHaveBuyCardLimitPackage(bool value) { CommonDataHandler::Instance().SetHaveBuyCardLimitPackage(value); }
+void ShopManager::SetHaveBuyCardLimitPackage(bool value) {
+  CommonDataHandler::Instance().SetHaveBuyCardLimitPackage(value);
+}
 
 bool ShopManager::HaveBuyCardNormalPackage() const { return CommonDataHandler::Instance().HaveBuyCardNormalPackage(); }
 
-void ShopManager::SetHaveBuyCardNormalPackage(bool value) { CommonDataHandler::Instance().SetHaveBuyCardNormalPackage(value); }
+void ShopManager::SetHaveBuyCardNormalPackage(bool value) {
+  CommonDataHandler::Instance().SetHaveBuyCardNormalPackage(value);
+}
 
 bool ShopManager::IsCanShowUseBtn(int cashBoxId) const { return std::ranges::count(cashBoxIdList, cashBoxId) > 0; }
 

@@ -24,11 +24,11 @@ void FacebookLoginHandle::Init() {
 }
 
 void FacebookLoginHandle::FBLogin(OnFBLoginSucced succeeded, OnFBLoginFaild failed) {
-  SocialNetwork().LogIn({"public_profile", "email"},
-                        [succeeded = std::move(succeeded), failed = std::move(failed)](const SocialLoginResult& result) {
-                          const auto token = SocialNetwork().CurrentAccessToken();
-                          token ? succeeded(*token) : failed(result.cancelled, result.error);
-                        });
+  SocialNetwork().LogIn({"public_profile", "email"}, [succeeded = std::move(succeeded),
+                                                      failed = std::move(failed)](const SocialLoginResult& result) {
+    const auto token = SocialNetwork().CurrentAccessToken();
+    token ? succeeded(*token) : failed(result.cancelled, result.error);
+  });
 }
 
 void FacebookLoginHandle::FBGetAPPLinkUrl() {

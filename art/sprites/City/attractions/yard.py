@@ -1,0 +1,92 @@
+"""An attraction's yard, and the decorations that its stages add there."""
+
+from collections import namedtuple
+
+from kit.palette import CREAM, NAVY, PINK, WHITE, WOOD, light
+from kit.pen import arc, shaded, spread
+from sprites.City.attractions.design import LAST_STAGE
+from sprites.City.parts import props
+from sprites.City.parts.colours import GLOW, GOLD
+from sprites.City.parts.emblems import GildedPen, sparkle
+
+HALF_PLOT = 165
+
+# A `shared` piece looks the same in every yard and needs only one sprite.
+Piece = namedtuple("Piece", "name first places draw last shared", defaults=(LAST_STAGE, False))
+
+
+def ground(pic, design):
+    edge, size = 2 - HALF_PLOT, 2 * HALF_PLOT - 4
+    pic.box(edge, edge, -4, size, size, 4, CREAM, radius=14)
+    floor = pic.floor()
+    floor.rect(edge + 6, edge + 6, size - 12, size - 12, design.ground, 9)
+    tiles = spread(-150, 150, 10)
+    for row, u in enumerate(tiles):
+        for v in tiles[row % 2::2]:
+            floor.rect(u - 14, v - 14, 28, 28, WHITE, 3, opacity=0.24)
+    floor.rect(-29, edge, 58, 96, CREAM)
+    floor.rect(-23, edge, 46, 96, light(design.colour, 0.25))
+
+
+def signboard(pic, design):
+    board = props.panel(pic, 32, 36, 10, design.colour, WOOD)
+    board.rect(-13, -15, 26, 30, WHITE, 2)
+    design.emblem(board.at(0, 0, 0.24))
+
+
+def advertising_balloon(pic, design):
+    pen = pic.upright()
+    pen.ellipse(0, 1, 6, 3.5, NAVY)
+    pen.path("M0 0 Q4 90 -14 170", None, stroke=WHITE, width=1.8)
+    pen.polygon([(-14, 174), (-20, 162), (-8, 162)], shaded(design.colour))
+    pen.ball(-14, 208, 37, design.colour)
+    pen.circle(-15, 208, 25, WHITE)
+    design.emblem(pen.at(-15, 208, 0.38))
+
+
+def flag(pic, design):
+    pic.cylinder(0, 0, 0, 5, 5, WHITE)
+    pic.pole(0, 0, 4, 104, WHITE, 3.4)
+    cloth = pic.upright(0, 0, 106)
+    cloth.path("M1 0 Q12 5 22 0 Q30 -4 38 -1 L31 -12 L38 -23 Q30 -26 22 -22 Q12 -17 1 -22 Z", design.colour)
+    cloth.star(15, -10, 7, WHITE)
+    cloth.ball(0, 4, 3.6, GOLD)
+
+
+def gate_arch(pic, design):
+    colours = (design.colour, WHITE, design.trim)
+    curve = [(34, 7), (34, 19), (34, 31), *arc(0, 43, 34, 36, 0, 180, 9), (-34, 31), (-34, 19), (-34, 7)]
+    for i, (u, z) in enumerate(curve):
+        pic.upright(u, 0, z).ball(0, 0, 7.6, colours[i % 3])
+
+
+def statue(pic, design):
+    pen = props.plinth(pic, 24, 26)
+    pen.circle(0, 26, 26, GLOW, opacity=0.6, blur=4)
+    design.emblem(GildedPen(pen.sheet, pen.matrix).at(0, 24, 0.56))
+    sparkle(pen, 22, 46, 9)
+
+
+def pieces(design):
+    """Everything that a stage adds to the yard. Stages 0, 6 and 12 bring a new building instead."""
+    def themed(draw):
+        return lambda pic: draw(pic, design)
+
+    first_feature, second_feature, third_feature = design.features
+    return (
+        Piece("flower_pot", 1, ((38, -134), (-36, -146)), props.flower_pot, shared=True),
+        Piece("signboard", 2, ((-68, -130),), themed(signboard), last=16),
+        Piece("feature_1", 3, ((100, -114),), first_feature),
+        Piece("bench", 4, ((-128, -34),), props.bench, last=15, shared=True),
+        Piece("hedge", 5, ((44, -162), (-158, -162)), lambda pic: props.hedge(pic, 114, 11, PINK), shared=True),
+        Piece("lamp", 7, ((-154, -72), (154, -140)), props.lamp, shared=True),
+        Piece("feature_2", 8, ((-122, -110),), second_feature),
+        Piece("balloon", 9, ((-112, 154),), themed(advertising_balloon)),
+        Piece("parasol", 10, ((-132, 36),), lambda pic: props.cafe_table(pic, design.colour)),
+        Piece("flag", 11, ((156, -104), (-156, 72)), themed(flag)),
+        Piece("palm", 13, ((152, -78), (-148, 152)), props.palm, shared=True),
+        Piece("feature_3", 14, ((-132, 106),), third_feature),
+        Piece("arch", 15, ((0, -156),), themed(gate_arch)),
+        Piece("fountain", 16, ((-131, -32),), props.fountain, shared=True),
+        Piece("statue", 17, ((-66, -126),), themed(statue)),
+    )

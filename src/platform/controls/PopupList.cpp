@@ -1,0 +1,17 @@
+#include "platform/controls/PopupList.h"
+
+#include "platform/templates/Fields.h"
+
+namespace seafront {
+
+void PopupList::SetValue(std::string item, Notify notify) {
+  value = item;
+  if (const auto listener = onChange; listener && notify == Notify::Yes) listener(item);
+}
+
+void PopupList::Bind(Fields& fields) {
+  fields.Required("items", items);
+  fields.Optional("value", value);
+}
+
+}  // namespace seafront

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace seafront {
+
+class ComponentTypes;
+
+void RegisterInputComponents(ComponentTypes& types);
+
+}  // namespace seafront

@@ -1,0 +1,113 @@
+#include "platform/localization/Localization.h"
+
+#include <fmt/core.h>
+
+#include "platform/base/Log.h"
+#include "platform/localization/UILocalize.h"
+#include "platform/scene/Scene.h"
+#include "platform/storage/KeyValueStore.h"
+
+namespace seafront {
+namespace {
+
+constexpr const char* kLanguageKey = "Language";
+constexpr const char* kDefaultLanguage = "English";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+/// Takes one cell off the front of `csv`, leaving the comma or line end after it.
+std::string TakeCell(std::string_view& csv) {
+  const auto take = [&csv](std::string_view prefix) {
+    const bool found = csv.starts_with(prefix);
+    if (found) csv.remove_prefix(prefix.size());
+    return found;
+  };
+  std::string cell;
+  bool quoted = take("\"");
+  while (!csv.empty() && (quoted || (csv.front() != ',' && csv.front() != '\n'))) {
+    if (take("\\n")) {
+      cell += '\n';
+    } else if (quoted && take("\"\"")) {
+      cell += '"';
+    } else if (quoted && take("\"")) {
+      quoted = false;
+    } else if (!take("\r")) {
+      cell += csv.front();
+      csv.remove_prefix(1);
+    }
+  }
+  return cell;
+}
+
+void RefreshBoundLabels() {
+  for (UILocalize* binding : Scene::FindAll<UILocalize>()) {
+    if (binding->IsLive()) binding->Object().Guard([binding] { binding->Localize(); });
+  }
+}
+
+}  // namespace
+
+std::vector<std::vector<std::string>> Localization::ParseRows(std::string_view csv) {
+  if (csv.starts_with(kByteOrderMark)) csv.remove_prefix(kByteOrderMark.size());
+  std::vector<std::vector<std::string>> rows;
+  while (!csv.empty()) {
+    std::vector<std::string> row;
+    for (bool more = true; more;) {
+      row.push_back(TakeCell(csv));
+      more = csv.starts_with(',');
+      if (!csv.empty()) csv.remove_prefix(1);
+    }
+    if (row.size() > 1 || !row.front().empty()) rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+void Localization::Load(std::string_view csv) {
+  auto& table = Runtime::Get<Localization>();
+  auto rows = ParseRows(csv);
+  if (rows.empty()) return;
+
+  std::vector<size_t> columns;
+  for (size_t cell = 1; cell < rows.front().size(); ++cell) {
+    const std::string& language = rows.front()[cell];
+    columns.push_back(std::ranges::find(table.languages, language) - table.languages.begin());
+    if (columns.back() == table.languages.size()) table.languages.push_back(language);
+  }
+  for (auto row = rows.begin() + 1; row != rows.end(); ++row) {
+    auto& texts = table.texts[row->front()];
+    texts.resize(table.languages.size());
+    for (size_t i = 0; i < columns.size() && i + 1 < row->size(); ++i) texts[columns[i]] = std::move((*row)[i + 1]);
+  }
+  RefreshBoundLabels();
+}
+
+bool Localization::Exists(std::string_view key) { return Runtime::Get<Localization>().texts.contains(key); }
+
+std::string Localization::Get(std::string_view key) {
+  if (key.empty()) return {};
+  auto& table = Runtime::Get<Localization>();
+  const auto found = table.texts.find(key);
+  if (found == table.texts.end() || found->second.empty()) {
+    if (!table.languages.empty() && table.reportedKeys.emplace(key).second) {
+      Log::Error(fmt::format("the localisation table has no key \"{}\"", key));
+    }
+    return std::string(key);
+  }
+  const auto& texts = found->second;
+  const size_t column = std::ranges::find(table.languages, Language()) - table.languages.begin();
+  return column < texts.size() && !texts[column].empty() ? texts[column] : texts.front();
+}
+
+std::string Localization::Language() {
+  const std::string* stored = Runtime::GetHost().store->Find(kLanguageKey);
+  return stored != nullptr ? *stored : kDefaultLanguage;
+}
+
+void Localization::SetLanguage(const std::string& name) {
+  if (name == Language()) return;
+  KeyValueStore& store = *Runtime::GetHost().store;
+  store.Set(kLanguageKey, name);
+  store.Flush();
+  RefreshBoundLabels();
+}
+
+}  // namespace seafront

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/storage/KeyValueStore.h"
+
+namespace seafront {
+
+/// A store whose disk is in memory too, so that a test can tell what a killed process would have lost.
+class MemoryStore final : public KeyValueStore {
+ public:
+  /// Goes back to what the last commit wrote.
+  void DropUncommitted() { entries = committed; }
+
+ private:
+  void Persist(const std::set<std::string>& changedKeys) override {
+    for (const std::string& key : changedKeys) {
+      committed.erase(key);
+      if (const std::string* value = Find(key)) committed.emplace(key, *value);
+    }
+  }
+
+  Entries committed;
+};
+
+}  // namespace seafront

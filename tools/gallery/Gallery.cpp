@@ -1,0 +1,23 @@
+#include "gallery/Gallery.h"
+
+#include <fmt/core.h>
+
+namespace seafront {
+
+void Studio::Snap(std::string_view detail) {
+  snapped = true;
+  Screenshot(fmt::format("{}-{}.png", stem.string(), detail), width);
+}
+
+void Studio::Finish() {
+  if (!snapped) Screenshot(stem.string() + ".png", width);
+}
+
+Shots::Shots(std::initializer_list<Shot> shots) { All().insert(All().end(), shots); }
+
+std::vector<Shot>& Shots::All() {
+  static std::vector<Shot> all;
+  return all;
+}
+
+}  // namespace seafront
