@@ -5,6 +5,7 @@
 
 #include "platform/render/DrawList.h"
 #include "platform/widgets/DrawOrder.h"
+#include "platform/widgets/DrawOrder.h"
 
 namespace seafront {
 
