@@ -1,7 +1,14 @@
 #include "app/GameComponents.h"
 
+#include "platform/templates/ComponentTypes.h"
+#include "ui/sound/SoundManager.h"
+#include "ui/windows/WindowComponents.h"
+
 namespace seafront {
 
-void RegisterGameComponents([[maybe_unused]] ComponentTypes& types) {}
+void RegisterGameComponents(ComponentTypes& types) {
+  RegisterWindowComponents(types);
+  types.Add<SoundManager>();
+}
 
 }  // namespace seafront

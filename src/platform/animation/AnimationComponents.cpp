@@ -1,12 +1,13 @@
 #include "platform/animation/AnimationComponents.h"
 
+#include "platform/animation/Animation.h"
 #include "platform/animation/Tween.h"
 #include "platform/templates/ComponentTypes.h"
 
 namespace seafront {
 
 void RegisterAnimationComponents(ComponentTypes& types) {
-  types.AddAttaching<TweenPosition, TweenScale, TweenRotation, TweenAlpha>();
+  types.AddAttaching<Animation, TweenPosition, TweenScale, TweenRotation, TweenAlpha>();
 }
 
 }  // namespace seafront
