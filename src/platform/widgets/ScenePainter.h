@@ -5,7 +5,6 @@
 
 #include "platform/render/DrawList.h"
 #include "platform/widgets/DrawOrder.h"
-#include "platform/widgets/DrawOrder.h"
 
 namespace seafront {
 

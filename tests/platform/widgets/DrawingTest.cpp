@@ -62,7 +62,7 @@ TEST_F(Drawing, PutsTheRightThingOnTop) {
 
 TEST_F(Drawing, ClipsFillsAndBlends) {
   host.resources.Override("Material/Right.json", R"({"shader": "Custom/ScrollClipAdditive", "vectors": {"_Area": [0, -1, 1, 1]}})");
-  host.resources.Override("Material/Lit.json", R"({"shader": "Custom/FlowLight", "floats": {"_IsOpenFlowLight": 1, "_FlowLightOffset": 0.875}})");
+  host.resources.Override("Material/Lit.json", R"({"shader": "Custom/FlowLight", "floats": {"_IsOpenFlowLight": 1, "_FlowLightOffset": 0.625}})");
   const std::vector<Vec2> clockwiseFromTopRight{{100, 100}, {100, -100}, {-100, -100}, {-100, 100}};
   for (const auto& [content, colors] : std::vector<std::pair<const char*, const char*>>{
            {R"(<{} fill="0.5"/>)", "000 000 FFF FFF"},
