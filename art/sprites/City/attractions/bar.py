@@ -7,6 +7,7 @@ from sprites.City.attractions.design import Design
 from sprites.City.parts import emblems, facade, props
 from sprites.City.parts.colours import GLOW, GOLD, LAMPLIT, PARTY, THATCH, TIMBER
 
+PLANKS = light(TEAL, 0.3)
 CRYSTAL = light(SKY, 0.55)
 
 
@@ -26,9 +27,9 @@ def cocktail(pic, drink=CORAL):
     pen.line([(-30, 84), (-12, 64)], WHITE, 4, opacity=0.7)
 
 
-def bamboo(wall, height):
+def planking(wall, height):
     for x in spread(0, wall.width, round(wall.width / 8)):
-        wall.line([(x, 1), (x, height - 1)], shaded(THATCH), 1.2)
+        wall.line([(x, 1), (x, height - 1)], shaded(PLANKS), 1.2)
 
 
 def hatch(wall, x, width):
@@ -48,6 +49,9 @@ def straw_roof(pic, u, v, z, du, dv, height, inset):
     for along in spread(0.06, 0.94, 16):
         pic.line([(u + du * along, v, z + 4), (u + inset + (du - 2 * inset) * along, v + inset, z + height + 4)], WOOD, 1, opacity=0.5)
         pic.line([(u, v + dv * along, z + 4), (u + inset, v + inset + (dv - 2 * inset) * along, z + height + 4)], WOOD, 1, opacity=0.4)
+    for i, along in enumerate(spread(0, 1, 9)):
+        for foot in ((u + du * along, v), (u, v + dv * along)):
+            pic.upright(*foot, z - 7).circle(0, 0, 4.6, light(PARTY[i % 6], 0.2), stroke=WHITE, width=1.4)
     return z + height + 4
 
 
@@ -62,14 +66,14 @@ def club_floor(pic, u, v, z, du, dv, colour):
 
 def draw(pic, look):
     du, dv = (200, 176) if look == 1 else (200, 210) if look == 2 else (246, 214)
-    walls = facade.storey(pic, -100, -70, 0, du, dv, 90, light(THATCH, 0.2))
+    walls = facade.storey(pic, -100, -70, 0, du, dv, 90, PLANKS)
     for wall in walls[:2]:
-        bamboo(wall, 90)
-        wall.rect(0, 0, wall.width, 9, TEAL)
+        planking(wall, 90)
+        wall.rect(0, 0, wall.width, 9, TIMBER)
     hatch(walls.left, 16, dv - 32)
     hatch(walls.right, 14, 52)
     hatch(walls.right, 134, du - 148)
-    door(walls.right, 100, 0, 40, 62, TEAL, TIMBER, arched=True)
+    door(walls.right, 100, 0, 40, 62, CORAL, WHITE, arched=True)
     for u, v in ((du - 100, -70), (-100, dv - 70), (-100, -70)):
         pic.cylinder(u, v, 0, 5, 90, WOOD)
     for u in (76, 50, -50, -76):

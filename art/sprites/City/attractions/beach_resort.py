@@ -23,11 +23,10 @@ def terraces(pic, floors):
         walls = facade.storey(pic, u + 6, 88, z, du - 10, 60, 46, MARBLE)
         windows(walls.right, round(du / 40), 3, 28, 33, frame=TEAL, panes=2, sill=False)
         windows(walls.left, 1, 8, 36, 26, frame=TEAL, panes=2)
-        pic.box(u, 76, z + 46, du, 76, 8, WHITE, top=light(WOOD, 0.45), radius=10)
-        if floor < floors - 1:
-            props.parasol(pic.at(u + 20, 118, z + 54, 0.62), (CORAL, SUN)[floor % 2])
+        pic.box(u, 76, z + 46, du, 76, 8, WHITE, top=SAND, radius=10)
     for floor in range(floors - 1):
         u = -100 + floor * 34
+        props.parasol(pic.at(u + 14, 104, floor * 54 + 54, 0.62), (CORAL, SUN)[floor % 2])
         facade.glass_rail(pic, u, 76, floor * 54 + 54, 148 - u, 76)
         for along in range(int(u) + 30, 140, 58):
             props.bush(pic.upright(along, 76, floor * 54 + 46), 9, PINK)

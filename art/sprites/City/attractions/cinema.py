@@ -68,10 +68,13 @@ def draw(pic, look):
     for x in (76, 124):
         door(walls.right, x, 0, 38, 54, RED, GOLD)
     top = facade.slab(pic, -100, -70, height, du, dv, GOLD, light(WALL, 0.3), height=8, over=4)
+    pic.floor(top).rect(-84, -54, du - 36, dv - 38, None, 10, stroke=GOLD, width=3)
+    pic.floor(top).star(du / 2 - 124, dv / 2 - 100, 44, light(WALL, 0.55))
     if look > 1:
         camera(pic.at(du - 165, 70, top, 0.75 + 0.15 * look))
     else:
-        reel(pic.right(40, 50, top + 48).lit(), 46)
+        pic.block(40, 50, top, 50, 20, 12, GOLD)
+        reel(pic.right(40, 50, top + 54).lit(), 46)
     popcorn(pic.at(-52, dv - 122, top, 0.75 + 0.12 * look))
     for width, rise in ((104, 12), (76, 30), (46, 48)):
         front = pic.box(-width / 2, -76 - rise / 8, 96, width, 10, height - 96 + rise, RED)

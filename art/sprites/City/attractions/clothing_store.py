@@ -66,8 +66,11 @@ def draw(pic, look):
         top = facade.slab(pic, -100, -70, top + 52, du, dv, WHITE, height=6, over=4)
     pic.hip_roof(-104, -74, top, du + 8, dv + 8, 36, SLATE, inset=22)
     pic.floor(top + 40).rect(-76, -46, du - 48, dv - 48, light(SAND, 0.4))
-    for u in reversed(spread(-70, du - 120, 3)):
-        dormer = pic.right(u, -68, top + 8)
+    for row, u in enumerate(spread(-72, du - 128, 7)):
+        for v in spread(-42, dv - 98, 7)[row % 2::2]:
+            pic.floor(top + 40).circle(u, v, 6, WALL)
+    dormers = [pic.left(-98, v, top + 8) for v in spread(-50, dv - 90, 3)]
+    for dormer in dormers + [pic.right(u, -68, top + 8) for u in spread(-80, du - 120, 3)]:
         dormer.arch(-13, 0, 26, 30, WHITE)
         dormer.circle(0, 16, 8, SKY)
     giant_dress(pic.at(du / 2 - 100 + 24 * (look == 3), dv / 2 - 70 + 12 * (look == 3), top + 40, 0.95 + 0.05 * look))

@@ -9,7 +9,7 @@ from sprites.City.parts.colours import GOLD, PARTY
 
 WALL = mix(NAVY, BLUE, 0.2)
 HEART = (".XX.XX.", "XXXXXXX", "XXXXXXX", ".XXXXX.", "..XXX..", "...X...")
-CRAB = ("X.....X", "XX...XX", ".XXXXX.", ".X.X.X.", "XXXXXXX", "X.X.X.X")
+FISH = ("..XX...", ".XXXX.X", "X.XXXXX", "XXXXXXX", ".XXXX.X", "..XX...")
 BOLT = ("...XX..", "..XX...", ".XXXXX.", "...XX..", "..XX...", "..X....")
 
 
@@ -31,7 +31,7 @@ def cabinet(pic, colour=CORAL):
                   -26, 52, colour)
     display = pic.right(-26, -10, 50).lit()
     display.rect(4, 2, 44, 29, INK, 3)
-    pixels(display.at(26, 16), CRAB, 3.4, GRASS)
+    pixels(display.at(26, 16), FISH, 3.4, GRASS)
     header = pic.right(-26, -22, 86).lit()
     header.rect(3, 2, 46, 10, SUN, 2)
     for x in (14, 26, 38):
@@ -55,10 +55,10 @@ def joystick(pic):
 def draw(pic, look):
     du, dv = (200, 180) if look == 1 else (246, 214)
     walls = facade.storey(pic, -100, -70, 0, du, dv, 96, WALL, base=INK)
-    for x, art, colour in zip(spread(8, dv - 8, 3), (HEART, CRAB, BOLT), (PINK, GRASS, SUN)):
+    for x, art, colour in zip(spread(8, dv - 8, 3), (HEART, FISH, BOLT), (PINK, GRASS, SUN)):
         walls.left.rect(x - 25, 24, 50, 50, INK, 5)
         pixels(walls.left.at(x, 49), art, 5.6, colour)
-    for x, art, colour in ((32, CRAB, SKY), (168, HEART, CORAL), (218, BOLT, SUN))[:2 if look == 1 else 3]:
+    for x, art, colour in ((32, FISH, SKY), (168, HEART, CORAL), (218, BOLT, SUN))[:2 if look == 1 else 3]:
         pixels(walls.right.lit().at(x, 48), art, 5.6, colour)
     for wall in walls[:2]:
         facade.neon(wall, [(3, 84), (wall.width - 3, 84)], PINK)
@@ -67,6 +67,9 @@ def draw(pic, look):
         walls.right.lit().rect(64 + i * 5, 0, 72 - i * 10, 76 - i * 5, colour)
     door(walls.right, 100, 0, 40, 58, PURPLE, INK)
     top = facade.slab(pic, -100, -70, 96, du, dv, PURPLE, light(WALL, 0.2))
+    for part in spread(0, 1, 7):
+        facade.neon(pic.floor(top), [(-94 + (du - 16) * part, -64), (-94 + (du - 16) * part, dv - 82)], BLUE)
+        facade.neon(pic.floor(top), [(-94, -64 + (dv - 18) * part), (du - 110, -64 + (dv - 18) * part)], BLUE)
     if look == 3:
         for i, wall in enumerate(facade.storey(pic, -60, -10, top, 200, 150, 56, PURPLE)[:2]):
             for j, x in enumerate(spread(6, wall.width - 6, int(wall.width // 15))):

@@ -30,15 +30,6 @@ def star(pen):
     pen.star(0, 0, 44, WHITE)
 
 
-def gift(pic, size, colour, ribbon=SUN):
-    box = pic.block(0, 0, 0, size, size, size, colour)
-    for face in box:
-        face.rect(size * 0.4, 0, size * 0.2, size, ribbon)
-    box.top.rect(0, size * 0.4, size, size * 0.2, ribbon)
-    for turn in (30, 150):
-        pic.upright(0, 0, size).at(0, 0, size / 30, turn).ellipse(9, 0, 9, 5, None, stroke=ribbon, width=3.6)
-
-
 def level(pic, u, v, z, du, dv, height, colour, deck):
     facade.glass_storey(pic, u, v, z, du, dv, height, radius=34)
     pic.box(u - 6, v - 6, z + height, du + 12, dv + 12, 14, colour, radius=40)
@@ -64,7 +55,7 @@ def draw(pic, look):
     centre = pic.at(14 * look - 18, 12 * look + 4, top, 0.95 + 0.07 * look)
     giant_bag(centre.at(-4, 44, 0, 1.12), CORAL, star)
     if look > 1:
-        gift(centre.at(64, -34), 30, PURPLE)
+        props.gift(centre.at(64, -34), 30, PURPLE)
     giant_bag(centre.at(-2, -22, 0, 0.8), SUN if look < 3 else BLUE, percent)
     portal = pic.box(-40, -82, 0, 80, 14, 104, WHITE)
     portal.right.rect(5, 0, 70, 99, CORAL)
@@ -75,7 +66,7 @@ def draw(pic, look):
 def trolleys(pic):
     pic.shadow(-30, -10, 60, 20, 16)
     for u, colour in ((20, PINK), (-18, SUN)):
-        gift(pic.at(u, 0, 22), 15, colour, RED)
+        props.gift(pic.at(u, 0, 22), 15, colour, RED)
         side = pic.right(u, -9).lit()
         side.polygon([(-15, 32), (17, 32), (12, 14), (-11, 14)], light(SKY, 0.5), stroke=NAVY, width=2.2, opacity=0.9)
         for x in (-6, 1, 8):
@@ -87,10 +78,10 @@ def trolleys(pic):
 
 def gifts(pic):
     pic.round_shadow(0, 0, 26, 30)
-    gift(pic.at(6, 8), 32, BLUE)
-    gift(pic.at(6, 8, 32), 20, CORAL, WHITE)
-    gift(pic.at(14, -22), 18, PURPLE)
-    gift(pic.at(-22, -2), 20, PINK, WHITE)
+    props.gift(pic.at(6, 8), 32, BLUE)
+    props.gift(pic.at(6, 8, 32), 20, CORAL, WHITE)
+    props.gift(pic.at(14, -22), 18, PURPLE)
+    props.gift(pic.at(-22, -2), 20, PINK, WHITE)
 
 
 def balloon_stall(pic):

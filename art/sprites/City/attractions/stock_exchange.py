@@ -7,12 +7,11 @@ from sprites.City.attractions.design import Design, Motion
 from sprites.City.parts import emblems, facade, props
 from sprites.City.parts.aircraft import helicopter, rotor
 from sprites.City.parts.colours import GLOW, GOLD, MARBLE
-from sprites.City.parts.figures import BLACK, TAN, Figure, person
+from sprites.City.parts.figures import GUARD, person
 
 TOWER_FLOOR = 36
 TOWER_FLOORS = {2: (6, 5, 4), 3: (9, 7, 5)}
 PAD = (108, 110, TOWER_FLOORS[3][0] * TOWER_FLOOR + 14)
-GUARD = Figure(TAN, BLACK, "short", NAVY, INK, "peaked", accent=NAVY, face="shades")
 
 
 def ticker(wall, y):
@@ -52,13 +51,16 @@ def draw(pic, look):
     frieze = pic.box(-102, -84, 86, 204, 32, 18, MARBLE)
     ticker(frieze.right, 1)
     gable = pic.gable_roof(-102, -84, 104, 204, dv + 32, 46, GOLD if look == 3 else mix(TEAL, LEAF, 0.4), MARBLE, along="v")
+    for v in spread(-70, dv - 60, 3):
+        skylight = [(u, v + side, 110 + 46 * (u + 102) / 102) for u, side in ((-84, -12), (-52, -12), (-52, 12), (-84, 12))]
+        pic.face(skylight, SKY, stroke=WHITE, width=2.5)
     emblems.coin(gable.lit().at(102, 20, 0.36))
     if look == 1:
-        for v in (70, 10):
-            pic.pole(0, v, 154, 34, NAVY, 5)
-        emblems.chart(pic.upright(0, 40, 222).at(0, 0, 1.2))
+        pic.block(0, 34, 140, 62, 62, 30, MARBLE)
+        pic.cylinder(0, 34, 170, 28, 6, GOLD)
+        facade.badge(pic.upright(0, 34, 176), 0, 50, 50, emblems.chart, GOLD)
     else:
-        emblems.arrow(pic.right(-10, 62, 160 + 36 * look).lit().at(0, 0, 1.2 + 0.3 * look), mix(LEAF, GRASS, 0.4))
+        emblems.arrow(pic.right(-10, 62, 170 + 20 * look).lit().at(0, 0, 1.2 + 0.25 * look))
 
 
 def bull(pic):
@@ -69,9 +71,10 @@ def bull(pic):
         pen.line([(x, 22), (foot, foot * 0.3 + 2)], tone, 8)
     pen.path("M27 34 Q40 38 35 52", None, stroke=GOLD, width=3)
     pen.path("M-22 18 Q-30 50 -6 48 Q10 42 24 42 Q36 32 24 18 Z", (shaded(GOLD, 0.6), SUN))
-    pen.path("M-44 46 Q-42 32 -28 34 Q-14 32 -12 46", None, stroke=GLOW, width=4.5)
+    pen.path("M-44 52 Q-52 34 -28 35 Q-4 34 -12 52", None, stroke=shaded(GOLD, 2.2), width=5.5)
     pen.ellipse(-28, 27, 11, 12, GOLD, stroke=shaded(GOLD), width=1.5)
     pen.ellipse(-29, 19, 8, 5.5, shaded(GOLD))
+    pen.circle(-29, 13, 3.6, None, stroke=GLOW, width=1.8)
     for x in (-33, -24):
         pen.circle(x, 30, 1.6, INK)
 

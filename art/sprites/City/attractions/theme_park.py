@@ -22,7 +22,7 @@ def hub_height(look):
 def wheel(look):
     def draw_wheel(pic):
         pen, radius = pic.upright(), WHEEL_RADII[look]
-        seats = arc(0, 0, radius, steps=4 + 4 * look if look < 3 else 12)
+        seats = arc(0, 0, radius, steps=8 if look == 1 else 12)
         for seat in seats:
             pen.line([(0, 0), seat], WHITE, 3.6)
         pen.circle(0, 0, radius, None, stroke=CORAL, width=8)
@@ -30,7 +30,7 @@ def wheel(look):
         for x, y in arc(0, 0, radius, steps=len(seats) * 4):
             pen.circle(x, y, 2.2, GLOW)
         if look == 3:
-            pen.star(0, 0, radius * 0.6, None, 6, 0.58, stroke=TEAL, width=4)
+            pen.star(0, 0, radius * 0.6, None, 12, 0.62, stroke=TEAL, width=4)
         for i, (x, y) in enumerate(seats):
             pen.circle(x, y, 16, PARTY[(i + 1) % (4 if look == 1 else 6)], stroke=WHITE, width=2.5)
             pen.circle(x, y, 8, light(BLUE, 0.7))

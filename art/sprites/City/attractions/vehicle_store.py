@@ -30,9 +30,9 @@ def track(pic):
 
 
 def racer(number, colour, first, inset):
-    model = Car(SPORTS, colour, WHITE, "spoiler")
-    drawings = {"_up": lambda pic: car(pic.at(0, 0, 0, 0.33), model, 1),
-                "_down": lambda pic: car(pic.at(0, 0, 0, 0.33), model, -1)}
+    model = Car(SPORTS, colour, colour, "spoiler")
+    drawings = {"_up": lambda pic: car(pic.at(0, 0, 0, 0.38), model, 1),
+                "_down": lambda pic: car(pic.at(0, 0, 0, 0.38), model, -1)}
     path = lane(inset)
     start = 4 * (number - 1)
     return Motion("race", f"racing_car_{number}", TRACK, drawings, first, path=(*path[start:], *path[:start]))
@@ -73,11 +73,12 @@ def draw(pic, look):
     for wall, x, colour in ((walls.left, 39, SUN), (walls.left, 117, BLUE), (walls.right, 34, RED), (walls.right, 166, TEAL)):
         emblems.roadster(wall.lit().at(x, 19, 0.58), colour)
     door(pic.right(0, -70), 0, 0, 44, 60, RED)
-    fascia = pic.box(-110, -80, 78, 220, 176, ROOF - 78, RED, top=GRASS, radius=16)
+    fascia = pic.box(-110, -80, 78, 220, 176, ROOF - 78, RED, top=MARBLE, radius=16)
     for wall in fascia[:2]:
         for i in range(int((wall.width - 32) // 7)):
             wall.rect(16 + i * 7, 6, 7, 14, INK)
             wall.rect(16 + i * 7, 6 + i % 2 * 7, 7, 7, WHITE)
+    pic.floor(ROOF).rect(-84, -54, 168, 124, GRASS, 36)
     pic.floor(ROOF).circle(0, 8, 26, WHITE)
     emblems.roadster(pic.floor(ROOF).at(0, 8, 0.44))
 

@@ -2,7 +2,7 @@
 
 from collections import namedtuple
 
-from kit.palette import CREAM, NAVY, PINK, WHITE, WOOD, light
+from kit.palette import CREAM, NAVY, SUN, WHITE, WOOD, light
 from kit.pen import arc, shaded, spread
 from sprites.City.attractions.design import LAST_STAGE
 from sprites.City.parts import props
@@ -11,8 +11,8 @@ from sprites.City.parts.emblems import GildedPen, sparkle
 
 HALF_PLOT = 165
 
-# A `shared` piece looks the same in every yard and needs only one sprite.
-Piece = namedtuple("Piece", "name first places draw last shared", defaults=(LAST_STAGE, False))
+# A `shared` piece looks the same in every yard and needs only one sprite. `close_up` draws it for an icon.
+Piece = namedtuple("Piece", "name first places draw last shared close_up", defaults=(LAST_STAGE, False, None))
 
 
 def ground(pic, design):
@@ -34,14 +34,18 @@ def signboard(pic, design):
     design.emblem(board.at(0, 0, 0.24))
 
 
-def advertising_balloon(pic, design):
+def balloon(pic, design):
     pen = pic.upright()
-    pen.ellipse(0, 1, 6, 3.5, NAVY)
-    pen.path("M0 0 Q4 90 -14 170", None, stroke=WHITE, width=1.8)
-    pen.polygon([(-14, 174), (-20, 162), (-8, 162)], shaded(design.colour))
-    pen.ball(-14, 208, 37, design.colour)
-    pen.circle(-15, 208, 25, WHITE)
-    design.emblem(pen.at(-15, 208, 0.38))
+    pen.polygon([(0, 4), (-6, -8), (6, -8)], shaded(design.colour))
+    pen.ball(0, 38, 37, design.colour)
+    pen.circle(-1, 38, 25, WHITE)
+    design.emblem(pen.at(-1, 38, 0.38))
+
+
+def advertising_balloon(pic, design):
+    pic.upright().ellipse(0, 1, 6, 3.5, NAVY)
+    pic.upright().path("M0 0 Q4 90 -14 170", None, stroke=WHITE, width=1.8)
+    balloon(pic.at(-7, 7, 170), design)
 
 
 def flag(pic, design):
@@ -54,10 +58,19 @@ def flag(pic, design):
 
 
 def gate_arch(pic, design):
-    colours = (design.colour, WHITE, design.trim)
-    curve = [(34, 7), (34, 19), (34, 31), *arc(0, 43, 34, 36, 0, 180, 9), (-34, 31), (-34, 19), (-34, 7)]
-    for i, (u, z) in enumerate(curve):
-        pic.upright(u, 0, z).ball(0, 0, 7.6, colours[i % 3])
+    def pier(u):
+        pic.shadow(u - 6, -6, 12, 12, 30)
+        pic.block(u, 0, 0, 12, 12, 58, WHITE)
+        pic.block(u, 0, 56, 15, 15, 5, GOLD)
+
+    pier(36)
+    band = [*arc(0, 60, 42, 30, 0, 180, 12), *arc(0, 60, 30, 16, 180, 0, 12)]
+    pic.extrude_v(band, -5, 10, design.colour)
+    front = pic.right(0, -5).lit()
+    for x, y in arc(0, 60, 36, 23, 12, 168, 8):
+        front.circle(x, y, 2.5, GLOW)
+    front.star(0, 92, 13, SUN, stroke=WHITE, width=2)
+    pier(-36)
 
 
 def statue(pic, design):
@@ -74,19 +87,19 @@ def pieces(design):
 
     first_feature, second_feature, third_feature = design.features
     return (
-        Piece("flower_pot", 1, ((38, -134), (-36, -146)), props.flower_pot, shared=True),
-        Piece("signboard", 2, ((-68, -130),), themed(signboard), last=16),
+        Piece("flower_pot", 1, ((38, -126), (-38, -126)), props.flower_pot, shared=True),
+        Piece("signboard", 2, ((-78, -140),), themed(signboard), last=16),
         Piece("feature_1", 3, ((100, -114),), first_feature),
         Piece("bench", 4, ((-128, -34),), props.bench, last=15, shared=True),
-        Piece("hedge", 5, ((44, -162), (-158, -162)), lambda pic: props.hedge(pic, 114, 11, PINK), shared=True),
-        Piece("lamp", 7, ((-154, -72), (154, -140)), props.lamp, shared=True),
+        Piece("hedge", 5, ((44, -162), (-158, -162)), lambda pic: props.hedge(pic, 114), shared=True),
+        Piece("lamp", 7, ((36, -156), (-36, -156)), props.lamp, last=14, shared=True),
         Piece("feature_2", 8, ((-122, -110),), second_feature),
-        Piece("balloon", 9, ((-112, 154),), themed(advertising_balloon)),
+        Piece("balloon", 9, ((-112, 154),), themed(advertising_balloon), close_up=themed(balloon)),
         Piece("parasol", 10, ((-132, 36),), lambda pic: props.cafe_table(pic, design.colour)),
-        Piece("flag", 11, ((156, -104), (-156, 72)), themed(flag)),
-        Piece("palm", 13, ((152, -78), (-148, 152)), props.palm, shared=True),
+        Piece("flag", 11, ((157, -108), (157, -144)), themed(flag)),
+        Piece("palm", 13, ((156, -72), (-152, 156)), props.palm, shared=True),
         Piece("feature_3", 14, ((-132, 106),), third_feature),
         Piece("arch", 15, ((0, -156),), themed(gate_arch)),
         Piece("fountain", 16, ((-131, -32),), props.fountain, shared=True),
-        Piece("statue", 17, ((-66, -126),), themed(statue)),
+        Piece("statue", 17, ((-76, -132),), themed(statue)),
     )

@@ -11,7 +11,7 @@ def helicopter(pic, colour, trim):
     def skid(v):
         for u in (-20, 24):
             pic.line([(u, v, 4), (u, v * 0.5, 36)], NAVY, 5)
-        pic.line([(-58, v, 13), (-48, v, 4), (46, v, 4)], shaded(WHITE, 1.4), 7)
+        pic.line([(-58, v, 13), (-48, v, 4), (46, v, 4)], NAVY, 7)
 
     skid(24)
     pen.path("M30 104 L150 132 L152 120 L48 52 Z", shaded(colour, 0.6))

@@ -135,10 +135,9 @@ def planet(pen, colour=ORANGE):
 
 
 def arrow(pen, colour=LEAF):
-    for offset, tone in ((-3, shaded(colour, 1.6)), (0, colour)):
-        shifted = pen.at(-offset * 0.6, offset)
-        shifted.line([(-44, -22), (-18, 10), (0, -6), (30, 30)], tone, 12)
-        shifted.polygon([(44, 46), (14, 40), (42, 16)], tone, stroke=tone, width=4)
+    for rim, tone in ((5, WHITE), (0, colour)):
+        pen.line([(-44, -22), (-18, 10), (0, -6), (30, 30)], tone, 12 + rim)
+        pen.polygon([(44, 46), (14, 40), (42, 16)], tone, stroke=tone, width=4 + rim)
 
 
 def chart(pen):

@@ -1,9 +1,9 @@
 """Pieces that many buildings share."""
 
-from kit.iso import GLASS, window
+from kit.iso import GLASS, screen, window
 from kit.palette import INK, WHITE, light
 from kit.pen import arc, rounded, shaded, spread
-from sprites.City.parts.colours import GLOW, GOLD, MARBLE, PANE, THATCH
+from sprites.City.parts.colours import GLOW, GOLD, MARBLE, PANE, THATCH, WATER
 
 
 def storey(pic, u, v, z, du, dv, height, colour, base=None):
@@ -92,9 +92,8 @@ def front_rail(pic, u, v, z, du, dv, colour=WHITE, height=14):
 
 
 def glass_rail(pic, u, v, z, du, dv, radius=8):
-    outline = rounded(u, v, du, dv, radius)
-    path = [*outline[11:18], outline[18]]
-    pic.face([*((*p, z) for p in path), *((*p, z + 13) for p in reversed(path))], PANE, opacity=0.5)
+    path = rounded(u, v, du, dv, radius)[11:19]
+    pic.upright().polygon([*(screen(*p, z) for p in path), *(screen(*p, z + 13) for p in reversed(path))], WATER, opacity=0.6)
     pic.line([(*p, z + 13) for p in path], WHITE, 2)
 
 

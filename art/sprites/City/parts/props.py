@@ -22,12 +22,12 @@ def flower_pot(pic, blossom=PINK):
     bush(pic.upright(0, 0, 15), 13, blossom)
 
 
-def hedge(pic, du, dv, blossom):
-    pic.box(0, 0, 0, du, dv, 6, WHITE)
-    count = round(max(du, dv) / 15)
-    for i, along in enumerate(reversed(spread(0, max(du, dv), count))):
-        spot = (along, dv / 2) if du > dv else (du / 2, along)
-        bush(pic.upright(*spot, 3), 10, blossom if i % 2 else WHITE)
+def hedge(pic, length):
+    pic.box(0, 0, 0, length, 11, 13, LEAF, top=light(LEAF, 0.3), radius=5)
+    for i, u in enumerate(spread(4, length - 4, round(length / 15))):
+        blossom = pic.upright(u, 5, 14)
+        blossom.circle(0, 0, 3.8, (PINK, WHITE, CORAL)[i % 3])
+        blossom.circle(0, 0, 1.4, SUN)
 
 
 def palm(pic, height=110, lean=14):
@@ -143,6 +143,15 @@ def crate(pic, u, v, z, size, colour=CARDBOARD, tape=WHITE):
     box.left.rect(size * 0.4, size * 0.6, size * 0.2, size * 0.4, tape)
     box.right.rect(size * 0.5, size * 0.15, size * 0.34, size * 0.24, WHITE)
     return box
+
+
+def gift(pic, size, colour, ribbon=SUN):
+    box = pic.block(0, 0, 0, size, size, size, colour)
+    for face in box:
+        face.rect(size * 0.4, 0, size * 0.2, size, ribbon)
+    box.top.rect(0, size * 0.4, size, size * 0.2, ribbon)
+    for turn in (30, 150):
+        pic.upright(0, 0, size).at(0, 0, size / 30, turn).ellipse(9, 0, 9, 5, None, stroke=ribbon, width=3.6)
 
 
 def cart(pic, colour, emblem):
