@@ -7,7 +7,8 @@ namespace seafront {
 class DesktopWindow;
 class Engine;
 
-/// Runs a game in its window: hands it the player's input, 60 frames a second and as many pictures as there is time for.
+/// Runs a game in its window: hands it the player's input, 60 frames a second and as many pictures as there is time
+/// for.
 class DesktopLoop {
  public:
   /// From now on SIGINT, SIGTERM and SIGHUP end `Run` instead of the process.

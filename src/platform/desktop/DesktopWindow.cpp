@@ -17,11 +17,13 @@ constexpr float kShareOfLargeDisplay = 0.8F;
 constexpr std::chrono::milliseconds kResizeRest{500};
 
 PixelSize PortraitOfHeight(int height) {
-  return {static_cast<int>(std::lround(static_cast<float>(height) * Screen::kDesignSize.x / Screen::kDesignSize.y)), height};
+  return {static_cast<int>(std::lround(static_cast<float>(height) * Screen::kDesignSize.x / Screen::kDesignSize.y)),
+          height};
 }
 
 PixelSize LargestPortraitIn(PixelSize room) {
-  const auto heightForWidth = std::lround(static_cast<float>(room.width) * Screen::kDesignSize.y / Screen::kDesignSize.x);
+  const auto heightForWidth =
+      std::lround(static_cast<float>(room.width) * Screen::kDesignSize.y / Screen::kDesignSize.x);
   if (PortraitOfHeight(room.height).width <= room.width) return PortraitOfHeight(std::max(room.height, 1));
   return PortraitOfHeight(std::max(static_cast<int>(heightForWidth), 1));
 }

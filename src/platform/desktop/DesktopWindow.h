@@ -17,7 +17,8 @@ class DesktopWindow {
 
   /// Draws the scene, unless the window is minimised.
   void Present();
-  /// The screen point, in design units from the centre, of a place given as fractions from the window's top left corner.
+  /// The screen point, in design units from the centre, of a place given as fractions from the window's top left
+  /// corner.
   Vec2 ToScreen(Vec2 fraction) const;
   /// The same for the pointer's coordinates.
   Vec2 PointerToScreen(int x, int y) const;

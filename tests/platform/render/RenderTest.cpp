@@ -58,8 +58,9 @@ TEST(Pictures, FromOutsideSurviveARoundTripAndAreDrawnPremultiplied) {
 
 TEST(Pictures, AreRefusedWhenDamagedOrHuge) {
   const std::string good = Bitmap(64, 64).EncodePng();
-  for (const std::string& bad : {std::string(), std::string("<html>"), good.substr(0, good.size() / 2),
-                                 std::string("\xFF\xD8\xFF\xC0\1\1\1\1\1\1\1\1"), Bitmap(Bitmap::kMaxSide + 1, 1).EncodePng()}) {
+  for (const std::string& bad :
+       {std::string(), std::string("<html>"), good.substr(0, good.size() / 2),
+        std::string("\xFF\xD8\xFF\xC0\1\1\1\1\1\1\1\1"), Bitmap(Bitmap::kMaxSide + 1, 1).EncodePng()}) {
     EXPECT_FALSE(Image::Decode(bad));
   }
 }
@@ -76,13 +77,17 @@ TEST_F(RenderResources, EachLoadedMaterialIsACopy) {
 }
 
 TEST_F(RenderResources, BrokenFilesAreNamed) {
-  for (const char* broken : {"{", R"({"shader": "Toon"})", R"({"shader": "Plain", "sprite": "nothing"})",
-                             R"({"shader": "Plain", "flaots": {}})", R"({"shader": "Plain", "vectors": {"_A": [1]}})"}) {
+  for (const char* broken :
+       {"{", R"({"shader": "Toon"})", R"({"shader": "Plain", "sprite": "nothing"})",
+        R"({"shader": "Plain", "flaots": {}})", R"({"shader": "Plain", "vectors": {"_A": [1]}})"}) {
     host.resources.Override("Material/A.json", broken);
     EXPECT_THAT([] { Material::Load("Material/A"); }, ThrowsMessage<std::runtime_error>(HasSubstr("Material/A.json")));
   }
-  EXPECT_THAT([] { Atlas("Atlas/A.json", R"({"pages": [], "sprites": {"a": {"page": 0, "rect": [0, 0, 1, 1], "size": [1, 1]}}})"); },
-              ThrowsMessage<std::runtime_error>(HasSubstr("Atlas/A.json")));
+  EXPECT_THAT(
+      [] {
+        Atlas("Atlas/A.json", R"({"pages": [], "sprites": {"a": {"page": 0, "rect": [0, 0, 1, 1], "size": [1, 1]}}})");
+      },
+      ThrowsMessage<std::runtime_error>(HasSubstr("Atlas/A.json")));
 }
 
 }  // namespace

@@ -17,8 +17,12 @@ TEST(TextMarkup, ColoursNestAndOtherBracketsAreText) {
 }
 
 TEST(Typesetting, EveryScriptHasGlyphsOfItsOwn) {
-  for (const auto& [text, chinese] : {std::pair("äßçãœ", false), {"ếữợđẳ", false}, {"กขคงจ", false}, {"海辺のリゾ", false},
-                                      {"歡迎濱區嗎", false}, {"歡迎濱區嗎", true}}) {
+  for (const auto& [text, chinese] : {std::pair("äßçãœ", false),
+                                      {"ếữợđẳ", false},
+                                      {"กขคงจ", false},
+                                      {"海辺のリゾ", false},
+                                      {"歡迎濱區嗎", false},
+                                      {"歡迎濱區嗎", true}}) {
     std::set<const GlyphShape*> shapes;
     for (const auto& glyph : TextLayout::Of(text, {.chinese = chinese}).glyphs) shapes.insert(glyph.shape);
     EXPECT_GE(shapes.size(), 5) << text;

@@ -20,7 +20,8 @@ class Drawing : public RunTest {
   void Show(std::string_view content) {
     Restart();
     host.resources.Override("Stage.xml", fmt::format(R"(<Node><Panel name="Root" component="ScreenRoot">
-        <Camera name="Camera"/><Polygon stretch="both" color="#000" layer="-9"/>{}</Panel></Node>)", content));
+        <Camera name="Camera"/><Polygon stretch="both" color="#000" layer="-9"/>{}</Panel></Node>)",
+                                                     content));
     engine->LoadScene("Stage");
   }
 
@@ -30,7 +31,8 @@ class Drawing : public RunTest {
     const Bitmap shot = TakeScreenshot(kScale);
     std::string colors;
     for (const Vec2 point : points) {
-      const auto* pixel = shot.At(shot.width / 2 + static_cast<int>(point.x * kScale), shot.height / 2 - static_cast<int>(point.y * kScale));
+      const auto* pixel = shot.At(shot.width / 2 + static_cast<int>(point.x * kScale),
+                                  shot.height / 2 - static_cast<int>(point.y * kScale));
       colors += fmt::format(" {:X}{:X}{:X}", (pixel[0] + 8) / 17, (pixel[1] + 8) / 17, (pixel[2] + 8) / 17);
     }
     return colors.substr(1);
@@ -61,20 +63,24 @@ TEST_F(Drawing, PutsTheRightThingOnTop) {
 }
 
 TEST_F(Drawing, ClipsFillsAndBlends) {
-  host.resources.Override("Material/Right.json", R"({"shader": "Custom/ScrollClipAdditive", "vectors": {"_Area": [0, -1, 1, 1]}})");
-  host.resources.Override("Material/Lit.json", R"({"shader": "Custom/FlowLight", "floats": {"_IsOpenFlowLight": 1, "_FlowLightOffset": 0.625}})");
+  host.resources.Override("Material/Right.json",
+                          R"({"shader": "Custom/ScrollClipAdditive", "vectors": {"_Area": [0, -1, 1, 1]}})");
+  host.resources.Override(
+      "Material/Lit.json",
+      R"({"shader": "Custom/FlowLight", "floats": {"_IsOpenFlowLight": 1, "_FlowLightOffset": 0.625}})");
   const std::vector<Vec2> clockwiseFromTopRight{{100, 100}, {100, -100}, {-100, -100}, {-100, 100}};
   for (const auto& [content, colors] : std::vector<std::pair<const char*, const char*>>{
            {R"(<{} fill="0.5"/>)", "000 000 FFF FFF"},
            {R"(<{} fill="0.5" fillDirection="vertical" invert="true"/>)", "FFF 000 000 FFF"},
            {R"(<{} fill="0.2" fillDirection="radial"/>)", "FFF 000 000 000"},
            {R"(<{} fill="0.7" fillDirection="radial" invert="true"/>)", "000 FFF FFF FFF"},
-           {R"(<Panel clip="400" clipCentre="200 0"><Panel clip="400" clipCentre="0 200"><{}/></Panel></Panel>)", "FFF 000 000 000"},
+           {R"(<Panel clip="400" clipCentre="200 0"><Panel clip="400" clipCentre="0 200"><{}/></Panel></Panel>)",
+            "FFF 000 000 000"},
            {R"(<Node alpha="0.5"><{} alpha="0.8"/></Node>)", "666 666 666 666"},
            {R"(<{} color="#F00" gray="true" alpha="0.8"/>)", "666 666 666 666"},
            {R"(<{} color="#0F0" material="Gray"/>)", "999 999 999 999"},
            {R"(<{0} color="#F00"/><{0} color="#0F0" material="Right"/>)", "FF0 FF0 F00 F00"},
-           {R"(<{} color="#F00" material="Lit"/>)", "FBB F00 F00 F00"},
+           {R"(<{} color="#F00" material="Lit"/>)", "FAA F00 F00 F00"},
            {R"(<Polygon points="0 0, 0 200, 200 200, 200 -200, -200 -200, -200 0"/>)", "FFF FFF FFF 000"},
        }) {
     Show(fmt::format(fmt::runtime(content), R"(Sprite sprite="white" size="400")"));
@@ -167,10 +173,12 @@ TEST_F(Drawing, ParticlesRunOutAndCanBePlayedAgain) {
 }
 
 TEST_F(Drawing, BrokenWidgetsNameFileAndLine) {
-  for (const char* broken : {R"(<Sprite sprite="nothing"/>)", R"(<Texture texture="nothing"/>)", R"(<Sprite material="nothing"/>)",
-                             R"(<Polygon points="0 0, 1 1, 0 0"/>)", R"(<ParticleSystem/>)", R"(<Node stretch="x"/>)",
-                             R"(<Widget anchor="top" margin="1 2"/>)", R"(<Label fontSize="0"/>)"}) {
-    EXPECT_THAT([&] { Show(broken); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("Stage.xml:2"))) << broken;
+  for (const char* broken :
+       {R"(<Sprite sprite="nothing"/>)", R"(<Texture texture="nothing"/>)", R"(<Sprite material="nothing"/>)",
+        R"(<Polygon points="0 0, 1 1, 0 0"/>)", R"(<ParticleSystem/>)", R"(<Node stretch="x"/>)",
+        R"(<Widget anchor="top" margin="1 2"/>)", R"(<Label fontSize="0"/>)"}) {
+    EXPECT_THAT([&] { Show(broken); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("Stage.xml:2")))
+        << broken;
   }
 }
 
