@@ -12,7 +12,7 @@ constexpr const char* kSamplerScene = R"(<Node>
   <Panel>
     <Sprite sprite="page_sky" stretch="both"/>
     <Sprite sprite="awning" type="tiled" anchor="top" stretch="x" pivot="0.5 1"/>
-    <Sprite sprite="ribbon" size="760 160" at="0 800">
+    <Sprite sprite="ribbon_red" size="760 160" at="0 800">
       <Label text="Every widget" fontSize="64" weight="black" outline="6" outlineColor="#8F2430" shadow="0 -5" at="0 16"/>
     </Sprite>
 
