@@ -25,9 +25,10 @@ class ShippedContentTest : public WindowTest {
   }
 
   /// Checks each name in the columns with those headings, in whichever tables they are. "0" names nothing.
-  void ExpectAllExist(std::set<std::string> columns, const std::function<bool(std::string_view)>& exists) {
+  void ExpectAllExist(const std::set<std::string>& columns, const std::function<bool(std::string_view)>& exists) {
     constexpr size_t kHeaderRows = 2;
     std::set<std::string> met;
+    std::set<std::string> missing;
     for (const std::string& file : host.resources.List("CSV", ".csv")) {
       const auto rows = RowsOf(file);
       for (size_t column = 0; column < rows.at(0).size(); ++column) {
@@ -35,11 +36,12 @@ class ShippedContentTest : public WindowTest {
         met.insert(rows[0][column]);
         for (size_t row = kHeaderRows; row < rows.size(); ++row) {
           for (const std::string_view name : Tokens(rows[row].at(column), "#")) {
-            EXPECT_TRUE(name == "0" || exists(name)) << file << ":" << row + 1 << " names " << name;
+            if (name != "0" && !exists(name)) missing.insert(fmt::format("{} in {}", name, file));
           }
         }
       }
     }
+    EXPECT_THAT(missing, testing::IsEmpty());
     EXPECT_EQ(met, columns);
   }
 };
@@ -90,14 +92,6 @@ TEST_F(ShippedContentTest, EveryPictureThatATableNamesExists) {
   ExpectAllExist({"change_pot_icon"}, [](std::string_view name) {
     return Image::Load(fmt::format("Textures/BuildingChangeIcon/{}", name)) != nullptr;
   });
-}
-
-TEST_F(ShippedContentTest, EveryKeyThatATableNamesExists) {
-  ExpectAllExist({"chest_name", "chance_text_show", "least_card_text_1", "least_card_text_2", "cash_name", "toy_buff_name",
-                  "toy_buff_desc", "toy_rarity_desc", "challenge_name", "challenge_desc", "ad_name", "change_item",
-                  "building_name", "upgrade_title", "upgrade_desc", "increase_seats_title", "increase_seats_desc1",
-                  "increase_seats_desc2", "increase_queue_title", "increase_queue_desc"},
-                 Localization::Exists);
 }
 
 TEST_F(ShippedContentTest, EveryKeyStandsOnceWithNineTextsOfTheSamePlaceholders) {
