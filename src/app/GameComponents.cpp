@@ -4,6 +4,7 @@
 #include "ui/adaptation/AdaptationComponents.h"
 #include "ui/effects/EffectComponents.h"
 #include "ui/localization/LanguageComponents.h"
+#include "ui/CommonComponents.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/windows/WindowComponents.h"
 
@@ -14,6 +15,7 @@ void RegisterGameComponents(ComponentTypes& types) {
   RegisterAdaptationComponents(types);
   RegisterEffectComponents(types);
   RegisterLanguageComponents(types);
+  RegisterCommonComponents(types);
   types.Add<SoundManager>();
 }
 
