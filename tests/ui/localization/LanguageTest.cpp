@@ -1,13 +1,14 @@
 #include "core/messages/MessageManager.h"
 #include "platform/controls/Toggle.h"
 #include "platform/localization/Localization.h"
+#include "platform/templates/ComponentTypes.h"
 #include "support/Play.h"
 #include "support/StageTest.h"
 #include "ui/localization/LanguageHelper.h"
 #include "ui/localization/LanguageUtils.h"
 #include "ui/localization/LanguagesType.h"
 #include "ui/localization/SetUILocalize.h"
-#include "ui/windows/GameUIUtils.h"
+#include "ui/windows/WindowBase.h"
 
 namespace seafront {
 namespace {
@@ -63,20 +64,40 @@ TEST_F(Languages, OnlyTheFirstRunTakesTheDevicesLanguage) {
   }
 }
 
+TEST_F(Languages, AnyButtonDismissesTheIncomePopUpBeforeItActs) {
+  class PlainWindow final : public WindowBase {
+    void OnDestroyWindow() override {}
+  };
+  Start();
+  ComponentTypes::Current().Add<PlainWindow>("PlainWindow");
+  host.resources.Override("Windows/MainIncomeInfoView.xml",
+                          R"(<Window component="PlainWindow" _WindowID="MainIncomeInfoView"/>)");
+  Show(R"(<UICenterMasterManager UIRoot="." UIRoot_Map="."/>
+          <Widget name="Card" touch="true"/><Widget name="Button" at="0 300" touch="true"/>)");
+  const auto isOpen = [] { return GameUIUtils::HasShowWindow(WindowID::MainIncomeInfoView); };
+  std::optional<bool> openWhenClicked;
+  At("Button").OnClick([&] { openWhenClicked = isOpen(); });
+  GameUIUtils::ShowWindow(WindowID::MainIncomeInfoView);
+  Tap("Card");
+  EXPECT_TRUE(isOpen());
+  Tap("Button");
+  EXPECT_EQ(openWhenClicked, false);
+}
+
 TEST_F(Play, TheLanguageWindowSwitchesAtOnceAndForGood) {
   const auto open = [this] {
     Wait(2s);
     GameUIUtils::ShowWindow(WindowID::LanguageSelectView);
     Wait(1s);
+    return At("LanguageSelectView").AllInChildren<Toggle>();
   };
   Launch();
-  open();
-  Tap("LanguageSelectView/Toggle[1]");
+  Tap(open().at(1)->Object());
   EXPECT_EQ(Localization::Language(), "German");
   KillAndRestart(2h);
-  open();
-  EXPECT_TRUE(At("LanguageSelectView/Toggle[1]").Get<Toggle>().Value());
-  EXPECT_FALSE(At("LanguageSelectView/Toggle[0]").Get<Toggle>().Value());
+  const auto toggles = open();
+  EXPECT_TRUE(toggles.at(1)->Value());
+  EXPECT_FALSE(toggles.at(0)->Value());
 }
 
 }  // namespace
