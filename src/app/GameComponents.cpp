@@ -1,10 +1,10 @@
 #include "app/GameComponents.h"
 
 #include "platform/templates/ComponentTypes.h"
+#include "ui/CommonComponents.h"
 #include "ui/adaptation/AdaptationComponents.h"
 #include "ui/effects/EffectComponents.h"
 #include "ui/localization/LanguageComponents.h"
-#include "ui/CommonComponents.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/windows/WindowComponents.h"
 

@@ -15,7 +15,8 @@ constexpr std::array kFontWeights{400, 500, 700, 800, 900};
 constexpr Color kDefaultOutline{0.15F, 0.25F, 0.37F};
 constexpr Color kDefaultShadow{0.08F, 0.14F, 0.25F, 0.35F};
 
-constexpr std::string_view kCommonGlyphs = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789!%-+=:',./() ";
+constexpr std::string_view kCommonGlyphs =
+    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789!%-+=:',./() ";
 constexpr float kPreparedSize = 150;
 
 struct PreparedFonts {
@@ -25,7 +26,8 @@ struct PreparedFonts {
 /// The first label in a font has its commonest glyphs traced, so that a counter never stalls on a new digit.
 void PrepareFont(const TextStyle& style) {
   if (!Runtime::Get<PreparedFonts>().used.emplace(style.weight, style.chinese).second) return;
-  TextLayout::Of(kCommonGlyphs, {.size = kPreparedSize, .weight = style.weight, .markup = false, .chinese = style.chinese});
+  TextLayout::Of(kCommonGlyphs,
+                 {.size = kPreparedSize, .weight = style.weight, .markup = false, .chinese = style.chinese});
 }
 
 }  // namespace

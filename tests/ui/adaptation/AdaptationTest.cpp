@@ -98,7 +98,8 @@ TEST_F(Adaptation, BackgroundsAndFillsFollowTheScreensShape) {
 }
 
 TEST_F(Adaptation, ANotchMovesThePiecesThatGoWithTheShownTitle) {
-  Show(R"(<TopCommonView name="Bar"><Node name="Currency" field="_CommonCurrencyGo"/><Node name="Close" field="_CloseGo"/>
+  Show(
+      R"(<TopCommonView name="Bar"><Node name="Currency" field="_CommonCurrencyGo"/><Node name="Close" field="_CloseGo"/>
             <Node name="One" field="_TitleGo1"/><Node name="Two" field="_TitleGo2"/></TopCommonView>)");
   const auto adjust = [](WindowID id) {
     At("Bar").Get<TopCommonView>().AdjustScreen(id);

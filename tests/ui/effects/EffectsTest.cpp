@@ -100,7 +100,8 @@ TEST_F(Effects, ASweepLastsThirtyPicturesAndReturnsAfterItsPause) {
 }
 
 TEST_F(Effects, AWonBoxPopsUpAndFliesIntoItsContainer) {
-  Show(R"(<CommonAnimaComponent><Node name="Box" field="_BoxAnimaGo" active="false"><Node name="Container" at="300 -600"/>
+  Show(
+      R"(<CommonAnimaComponent><Node name="Box" field="_BoxAnimaGo" active="false"><Node name="Container" at="300 -600"/>
             <Sprite name="Icon" field="_BoxAnimaIcon">
               <TweenScale enabled="false"/><TweenAlpha enabled="false"/><TweenPosition enabled="false"/>
             </Sprite></Node></CommonAnimaComponent>)");
