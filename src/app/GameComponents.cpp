@@ -15,10 +15,10 @@ namespace seafront {
 
 void RegisterGameComponents(ComponentTypes& types) {
   RegisterWindowComponents(types);
+  RegisterCommonComponents(types);
   RegisterAdaptationComponents(types);
   RegisterEffectComponents(types);
   RegisterLanguageComponents(types);
-  RegisterCommonComponents(types);
   types.Add<SoundManager>();
   types.Add<GameController, Timer>();
   RegisterMoverComponents(types);
