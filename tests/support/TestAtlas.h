@@ -16,8 +16,10 @@ inline void AddTestSprites(Resources& resources, std::initializer_list<const cha
     sprites += fmt::format(R"({}"{}": {{"page": 0, "rect": [20, 30, 10, 10], "size": [10, 10]}})",
                            sprites.empty() ? "" : ",", name);
   }
-  resources.Override("Atlas/Test.json",
-                     R"({"pages": [{"file": "Test.png", "width": 100, "height": 100}], "sprites": {)" + sprites + "}}");
+  resources.Override(
+      "Atlas/Test.json",
+      R"({"pages": [{"file": "Test.png", "halfFile": "Test.png", "width": 100, "height": 100}], "sprites": {)" +
+          sprites + "}}");
 }
 
 }  // namespace seafront
