@@ -19,12 +19,9 @@ struct RarityLook {
 RarityLook LookOfRarity(int rarity) {
   constexpr Color kCommonBlue{0.2509804F, 0.65882355F, 1};
   switch (static_cast<ToyRarityType>(rarity)) {
-    case ToyRarityType::Common_Rarity:
-      return {"Common_card", "common_bottom_icon", kCommonBlue};
-    case ToyRarityType::Special_Rarity:
-      return {"Epic_card", "epic_bottom_icon", {0.80784315F, 0.42352942F, 1}};
-    case ToyRarityType::Legent_Rarity:
-      return {"Legend_card", "legend_bottom_icon", {1, 0.6862745F, 0.36078432F}};
+    case ToyRarityType::Common_Rarity: return {"Common_card", "common_bottom_icon", kCommonBlue};
+    case ToyRarityType::Special_Rarity: return {"Epic_card", "epic_bottom_icon", {0.80784315F, 0.42352942F, 1}};
+    case ToyRarityType::Legent_Rarity: return {"Legend_card", "legend_bottom_icon", {1, 0.6862745F, 0.36078432F}};
     case ToyRarityType::Limit_Rarity:
       return {"Qualified_card", "limit_bottom_icon", {0.9607843F, 0.4117647F, 0.4117647F}};
   }
@@ -45,33 +42,24 @@ std::string ToyBuildingCellViewHelp::GetSpriteNameByBuffType(int buffType) {
     case 4:
     case 5:
     case 7:
-    case 8:
-      return "Increase_Income";
+    case 8: return "Increase_Income";
     case 3:
     case 11:
-    case 12:
-      return "speed_icon";
+    case 12: return "speed_icon";
     case 9:
     case 14:
-    case 15:
-      return "cooldown_icon";
-    case 13:
-      return "increase_visitors";
-    default:
-      return "reduce_Pay";
+    case 15: return "cooldown_icon";
+    case 13: return "increase_visitors";
+    default: return "reduce_Pay";
   }
 }
 
 std::string ToyBuildingCellViewHelp::BuffText(int toyId, double value, const BuffFormats& formats) {
   switch (toyId) {
-    case ToyEffectManager::VideoIncreaseTotalTimeId:
-      return Format(formats.vipHours, value);
-    case ToyEffectManager::VideoIncreaseBuyTimeId:
-      return Format(formats.vipMinutes, value);
-    case ToyEffectManager::OpenDoorId:
-      return Format(formats.offlineMinutes, value);
-    default:
-      return Format("{0}%", value);
+    case ToyEffectManager::VideoIncreaseTotalTimeId: return Format(formats.vipHours, value);
+    case ToyEffectManager::VideoIncreaseBuyTimeId: return Format(formats.vipMinutes, value);
+    case ToyEffectManager::OpenDoorId: return Format(formats.offlineMinutes, value);
+    default: return Format("{0}%", value);
   }
 }
 

@@ -23,8 +23,10 @@
 namespace seafront {
 
 void RegisterToyComponents(ComponentTypes& types) {
-  types.Add<ChestBoxItemComponent, NewToyChoiceCommonComponent, NewToyChoiceDropView, NewToyChoiceEndComponent, NewToyChoiceEndItemComponent, NewToyChoiceResultCellView, NewToyChoiceResultView, NewToyChoiceView>();
-  types.Add<ToyChooseView, ToyDetailView, ToyLevelInfoItem, ToyLevelInfoView, ToyNewCellItem, ToyNewTopView, ToyNewView>();
+  types.Add<ChestBoxItemComponent, NewToyChoiceCommonComponent, NewToyChoiceDropView, NewToyChoiceEndComponent,
+            NewToyChoiceEndItemComponent, NewToyChoiceResultCellView, NewToyChoiceResultView, NewToyChoiceView>();
+  types.Add<ToyChooseView, ToyDetailView, ToyLevelInfoItem, ToyLevelInfoView, ToyNewCellItem, ToyNewTopView,
+            ToyNewView>();
   types.Add<ToyPageLotterView, ToyRewardAniListenerComponent, ToyRewardContentComponent, ToyRewardView>();
 }
 

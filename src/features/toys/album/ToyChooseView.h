@@ -11,13 +11,13 @@ namespace seafront {
 class ToyChooseView final : public ComponentBase {
  private:
   void Bind(Fields& fields) override;
-void OnComponentInit() override;
-std::vector<MessageName> AddMessage() override { return {MessageName::OpenToyChoicePageAction}; }
-void HandleMessage(const MessageBody& /*body*/) override { OnClickRight(); }
-void OnClickLeft() { ShowPage(true); }
-void OnClickRight() { ShowPage(false); }
-void ShowPage(bool left);
-void UpdateFreeState();
+  void OnComponentInit() override;
+  std::vector<MessageName> AddMessage() override { return {MessageName::OpenToyChoicePageAction}; }
+  void HandleMessage(const MessageBody& /*body*/) override { OnClickRight(); }
+  void OnClickLeft() { ShowPage(true); }
+  void OnClickRight() { ShowPage(false); }
+  void ShowPage(bool left);
+  void UpdateFreeState();
 
   Ref<Node> leftChooseGo;
   Ref<Node> rightChooseGo;

@@ -24,7 +24,7 @@ void ToyDetailView::Bind(Fields& fields) {
   fields.Required("_MoreGlodBtnGo", moreGlodBtnGo);
   fields.Required("_HelpBtnGo", helpBtnGo);
   fields.Required("_ToyLevelInfoView", toyLevelInfoView);
-showcase.Bind(fields);
+  showcase.Bind(fields);
 }
 
 void ToyDetailView::OnShowWindow(const WindowContext& context) {

@@ -11,17 +11,17 @@ namespace seafront {
 class ToyDetailView final : public WindowBase {
  private:
   void Bind(Fields& fields) override;
-void OnShowWindow(const WindowContext& context) override;
-void InitView(const BaseToySaveModel& toy);
-static void ClickMoreGlodGo();
-static void ClickCloseGo();
+  void OnShowWindow(const WindowContext& context) override;
+  void InitView(const BaseToySaveModel& toy);
+  static void ClickMoreGlodGo();
+  static void ClickCloseGo();
 
   Ref<Node> closeGo;
   Ref<Node> glowGo;
   Ref<Node> moreGlodBtnGo;
   Ref<Node> helpBtnGo;
   Ref<ToyLevelInfoView> toyLevelInfoView;
-ToyShowcase showcase;
+  ToyShowcase showcase;
 };
 
 }  // namespace seafront

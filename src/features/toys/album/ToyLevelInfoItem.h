@@ -9,11 +9,10 @@ namespace seafront {
 /// One level of a toy and its buff there.
 class ToyLevelInfoItem final : public ComponentBase {
  public:
-void InitItem(int level, int toyId);
+  void InitItem(int level, int toyId);
 
  private:
   void Bind(Fields& fields) override;
-
 
   Ref<Label> levelLabel;
   Ref<Label> valueLabel;

@@ -12,17 +12,17 @@ namespace seafront {
 /// The panel that lists a toy's buff at every level. A tap or a drag anywhere puts it away.
 class ToyLevelInfoView final : public ComponentBase {
  public:
-/// Does nothing while the panel is open.
-void Open(const ToyConfigModel& row);
+  /// Does nothing while the panel is open.
+  void Open(const ToyConfigModel& row);
 
  private:
   void Bind(Fields& fields) override;
-void OnComponentAwake() override;
-void InitView(const ToyConfigModel& row);
+  void OnComponentAwake() override;
+  void InitView(const ToyConfigModel& row);
 
   Ref<Node> closeBtn;
   Ref<Grid> grid;
-std::vector<Ref<ToyLevelInfoItem>> toyLevelInfoItemList;
+  std::vector<Ref<ToyLevelInfoItem>> toyLevelInfoItemList;
 };
 
 }  // namespace seafront

@@ -23,7 +23,7 @@ void ToyNewCellItem::Bind(Fields& fields) {
   fields.Required("_LevelUILabel", levelLabel);
   fields.Required("_LockBottomInfoUILabel", lockBottomInfoLabel);
   fields.Required("_ToyNameLabel", toyNameLabel);
-bar.Bind(fields, "_ProgressSprite");
+  bar.Bind(fields, "_ProgressSprite");
 }
 
 void ToyNewCellItem::UpdateItem(const BaseToySaveModel& toy, int index, int selectedIndex) {

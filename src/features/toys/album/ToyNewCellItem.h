@@ -11,13 +11,12 @@ namespace seafront {
 /// One card of the album.
 class ToyNewCellItem final : public ComponentBase {
  public:
-void UpdateItem(const BaseToySaveModel& toy, int index, int selectedIndex);
-void UpdateNewTagShow(const BaseToySaveModel& toy);
-void SetSelected(bool selected) { selectSprite->SetEnabled(selected); }
+  void UpdateItem(const BaseToySaveModel& toy, int index, int selectedIndex);
+  void UpdateNewTagShow(const BaseToySaveModel& toy);
+  void SetSelected(bool selected) { selectSprite->SetEnabled(selected); }
 
  private:
   void Bind(Fields& fields) override;
-
 
   Ref<Node> enableGo;
   Ref<Node> disableGo;
@@ -29,7 +28,7 @@ void SetSelected(bool selected) { selectSprite->SetEnabled(selected); }
   Ref<Label> levelLabel;
   Ref<Label> lockBottomInfoLabel;
   Ref<Label> toyNameLabel;
-ToyLevelBar bar;
+  ToyLevelBar bar;
 };
 
 }  // namespace seafront

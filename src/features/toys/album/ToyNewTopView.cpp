@@ -29,7 +29,7 @@ void ToyNewTopView::Bind(Fields& fields) {
   fields.Required("_HelpBtnGo", helpBtnGo);
   fields.Required("_RewardTypeUISprite", rewardTypeSprite);
   fields.Required("_ToyLevelInfoView", toyLevelInfoView);
-showcase.Bind(fields);
+  showcase.Bind(fields);
 }
 
 void ToyNewTopView::SetData(const BaseToySaveModel* toy) {

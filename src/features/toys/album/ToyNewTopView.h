@@ -11,18 +11,18 @@ namespace seafront {
 /// The top of the album, which shows the selected toy.
 class ToyNewTopView final : public ComponentBase {
  public:
-/// Showing a toy that is owned clears its new mark.
-void SetData(const BaseToySaveModel* toy);
+  /// Showing a toy that is owned clears its new mark.
+  void SetData(const BaseToySaveModel* toy);
 
  private:
   void Bind(Fields& fields) override;
-void InitView(const BaseToySaveModel& toy);
+  void InitView(const BaseToySaveModel& toy);
 
   Ref<Node> iconEffectGo;
   Ref<Node> helpBtnGo;
   Ref<Sprite> rewardTypeSprite;
   Ref<ToyLevelInfoView> toyLevelInfoView;
-ToyShowcase showcase;
+  ToyShowcase showcase;
 };
 
 }  // namespace seafront

@@ -3,6 +3,7 @@
 #include "core/base/InstanceManager.h"
 #include "features/toys/ToyManager.h"
 #include "platform/templates/Fields.h"
+#include "ui/adaptation/AdapterUtils.h"
 #include "ui/resources/ResourceConst.h"
 #include "ui/resources/ResourcePool.h"
 #include "ui/windows/GameUIUtils.h"
@@ -15,6 +16,8 @@ constexpr int kShopCardBoxSection = 2;
 }  // namespace
 
 void ToyNewView::Bind(Fields& fields) {
+  fields.Required("_ScrollView", scrollView);
+  fields.Required("_DargScrollView", dargScrollView);
   fields.Required("_UITable", table);
   fields.Required("_UIGrid1", ownedGrid);
   fields.Required("_UIGrid2", missingGrid);
@@ -26,6 +29,7 @@ void ToyNewView::Bind(Fields& fields) {
 }
 
 void ToyNewView::OnShowWindow(const WindowContext& /*context*/) {
+  AdapterUtils::AdaptScrollView(*scrollView, *dargScrollView, true);
   btnGo->OnClick(OnGetMoreBtnClick);
   closeGo->OnClick(Closer());
   for (const BaseToySaveModel* toy : InstanceManager::ToyManager().Records()) {

@@ -20,7 +20,7 @@ void ChestBoxItemComponent::Bind(Fields& fields) {
   fields.Required("_OpenCountGo", openCountGo);
   fields.Required("_PriceUILabel", priceLabel);
   fields.Required("_OpenCountUILabel", openCountLabel);
-fields.Required("_ChestBoxType", chestBoxType);
+  fields.Required("_ChestBoxType", chestBoxType);
 }
 
 void ChestBoxItemComponent::OnComponentInit() {
@@ -34,7 +34,8 @@ void ChestBoxItemComponent::OnComponentInit() {
 }
 
 std::vector<MessageName> ChestBoxItemComponent::AddMessage() {
-  return {MessageName::FreeWatchVideoChoiceToySucccessAction, MessageName::OnWindowClose, MessageName::CardBoxAmountChangeAction};
+  return {MessageName::FreeWatchVideoChoiceToySucccessAction, MessageName::OnWindowClose,
+          MessageName::CardBoxAmountChangeAction};
 }
 
 void ChestBoxItemComponent::HandleMessage(const MessageBody& body) {
@@ -42,7 +43,8 @@ void ChestBoxItemComponent::HandleMessage(const MessageBody& body) {
 }
 
 void ChestBoxItemComponent::UpdateBtnShow() {
-  const bool isFree = chestBoxType == ChestBoxType::CommonTpye && InstanceManager::ToyFreeRewardManager().IsEnableChoicFreeProp();
+  const bool isFree =
+      chestBoxType == ChestBoxType::CommonTpye && InstanceManager::ToyFreeRewardManager().IsEnableChoicFreeProp();
   const int stock = InstanceManager::CardBoxManager().GetEnableUseCountByType(static_cast<int>(chestBoxType));
   const int available = stock + (isFree ? 1 : 0);
   if (videoGo) videoGo->SetActive(isFree);

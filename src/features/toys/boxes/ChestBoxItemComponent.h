@@ -12,10 +12,10 @@ namespace seafront {
 class ChestBoxItemComponent final : public ComponentBase {
  private:
   void Bind(Fields& fields) override;
-void OnComponentInit() override;
-std::vector<MessageName> AddMessage() override;
-void HandleMessage(const MessageBody& body) override;
-void UpdateBtnShow();
+  void OnComponentInit() override;
+  std::vector<MessageName> AddMessage() override;
+  void HandleMessage(const MessageBody& body) override;
+  void UpdateBtnShow();
 
   Ref<Node> parentGo;
   Ref<Node> videoGo;
@@ -24,7 +24,7 @@ void UpdateBtnShow();
   Ref<Node> openCountGo;
   Ref<Label> priceLabel;
   Ref<Label> openCountLabel;
-ChestBoxType chestBoxType{};
+  ChestBoxType chestBoxType{};
 };
 
 }  // namespace seafront

@@ -24,7 +24,7 @@ void NewToyChoiceCommonComponent::Bind(Fields& fields) {
   fields.Required("_BtnGo", btnGo);
   fields.Required("_VideoGo", videoGo);
   fields.Required("_OPenGo", openGo);
-fields.Required("_ChestBoxType", chestBoxType);
+  fields.Required("_ChestBoxType", chestBoxType);
 }
 
 void NewToyChoiceCommonComponent::OnComponentAwake() {
@@ -59,14 +59,16 @@ void NewToyChoiceCommonComponent::ShowContents() {
 }
 
 void NewToyChoiceCommonComponent::ShowButtons() {
-  const bool isFree = chestBoxType == ChestBoxType::CommonTpye && InstanceManager::ToyFreeRewardManager().IsEnableChoicFreeProp();
+  const bool isFree =
+      chestBoxType == ChestBoxType::CommonTpye && InstanceManager::ToyFreeRewardManager().IsEnableChoicFreeProp();
   const bool inStock = InstanceManager::CardBoxManager().GetEnableUseCountByType(static_cast<int>(chestBoxType)) > 0;
   videoGo->SetActive(isFree);
   openGo->SetActive(!isFree && inStock);
   btnGo->SetActive(!isFree && !inStock);
 
   const int price = CardBoxOpener::Row(chestBoxType).ChestPrice;
-  PriceButton::Show(btnGo->Get<Sprite>(), *priceLabel, price, GameDataManager::Instance().CurrencyIsEnough(ItemType::GoldBrick, price));
+  PriceButton::Show(btnGo->Get<Sprite>(), *priceLabel, price,
+                    GameDataManager::Instance().CurrencyIsEnough(ItemType::GoldBrick, price));
 }
 
 void NewToyChoiceCommonComponent::BtnOnClick() {

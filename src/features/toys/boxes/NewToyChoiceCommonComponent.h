@@ -10,14 +10,14 @@ namespace seafront {
 class NewToyChoiceCommonComponent final : public ComponentBase {
  private:
   void Bind(Fields& fields) override;
-void OnComponentAwake() override;
-void ShowContents();
-void ShowButtons();
-// None of the three takes anything for a box that would bring nothing.
-void BtnOnClick();
-void OpenBtnOnClick();
-void VideoBtnOnClick();
-void HandleBtnClick();
+  void OnComponentAwake() override;
+  void ShowContents();
+  void ShowButtons();
+  // None of the three takes anything for a box that would bring nothing.
+  void BtnOnClick();
+  void OpenBtnOnClick();
+  void VideoBtnOnClick();
+  void HandleBtnClick();
 
   Ref<Label> topTitleLabel;
   Ref<Label> epicCardLeastLimitedLabel;
@@ -27,7 +27,7 @@ void HandleBtnClick();
   Ref<Node> btnGo;
   Ref<Node> videoGo;
   Ref<Node> openGo;
-ChestBoxType chestBoxType{};
+  ChestBoxType chestBoxType{};
 };
 
 }  // namespace seafront

@@ -21,8 +21,8 @@ void NewToyChoiceDropView::Bind(Fields& fields) {
   fields.Required("_CloseUISprite", closeSprite);
   fields.Required("_OpenUISprite_1", openSprite1);
   fields.Required("_OpenUISprite_2", openSprite2);
-fields.Method("PlayStartAnimationCallback", [this] { PlayStartAnimationCallback(); });
-fields.Method("PlayShakeAnimationCallback", [this] { PlayShakeAnimationCallback(); });
+  fields.Method("PlayStartAnimationCallback", [this] { PlayStartAnimationCallback(); });
+  fields.Method("PlayShakeAnimationCallback", [this] { PlayShakeAnimationCallback(); });
 }
 
 void NewToyChoiceDropView::StartAnimation(const ToyDrawCopy& draw, ChestBoxType type) {

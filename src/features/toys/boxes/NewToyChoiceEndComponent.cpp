@@ -21,9 +21,9 @@ void NewToyChoiceEndComponent::Bind(Fields& fields) {
   fields.Required("_NextGo", nextGo);
   fields.Required("_SingleGo", singleGo);
   fields.Required("_BoxIconUISprite", boxIconSprite);
-okPopIn.Bind(fields, "_OKBtnTweenScale", "_OKBtnTweenAlpha");
-nextPopIn.Bind(fields, "_NextBtnTweenScale", "_NextBtnTweenAlpha");
-singlePopIn.Bind(fields, "_SingleBtnTweenScale", "_SingleBtnTweenAlpha");
+  okPopIn.Bind(fields, "_OKBtnTweenScale", "_OKBtnTweenAlpha");
+  nextPopIn.Bind(fields, "_NextBtnTweenScale", "_NextBtnTweenAlpha");
+  singlePopIn.Bind(fields, "_SingleBtnTweenScale", "_SingleBtnTweenAlpha");
 }
 
 void NewToyChoiceEndComponent::InitItem(std::vector<BaseToySaveModel> toys, ChestBoxType type) {
@@ -38,7 +38,8 @@ void NewToyChoiceEndComponent::InitItem(std::vector<BaseToySaveModel> toys, Ches
   for (size_t i = 0; i < tiles.size(); ++i) tiles[i]->Object().SetActive(i < tilesToCome);
   grid->Reposition();
   for (size_t i = 0; i < tilesToCome; ++i) {
-    tiles[i]->InitItem(toys[i], [this] { ItemAnimationCallBack(); }, static_cast<float>(i) * PopIn::kStagger);
+    tiles[i]->InitItem(
+        toys[i], [this] { ItemAnimationCallBack(); }, static_cast<float>(i) * PopIn::kStagger);
   }
 
   okGo->SetActive(false);

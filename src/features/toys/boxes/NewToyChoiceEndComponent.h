@@ -15,13 +15,13 @@ namespace seafront {
 /// A box's end screen: all that it brought, rarest first, and then the way out or to the next box in stock.
 class NewToyChoiceEndComponent final : public ComponentBase {
  public:
-void InitItem(std::vector<BaseToySaveModel> toys, ChestBoxType type);
+  void InitItem(std::vector<BaseToySaveModel> toys, ChestBoxType type);
 
  private:
   void Bind(Fields& fields) override;
-void ItemAnimationCallBack();
-static void CloseBtnOnClick();
-void NextBtnOnClick();
+  void ItemAnimationCallBack();
+  static void CloseBtnOnClick();
+  void NextBtnOnClick();
 
   std::vector<Ref<NewToyChoiceEndItemComponent>> tiles;
   Ref<Grid> grid;
@@ -32,11 +32,11 @@ void NextBtnOnClick();
   Ref<Node> nextGo;
   Ref<Node> singleGo;
   Ref<Sprite> boxIconSprite;
-PopIn okPopIn;
-PopIn nextPopIn;
-PopIn singlePopIn;
-ChestBoxType chestBoxType{};
-size_t tilesToCome = 0;
+  PopIn okPopIn;
+  PopIn nextPopIn;
+  PopIn singlePopIn;
+  ChestBoxType chestBoxType{};
+  size_t tilesToCome = 0;
 };
 
 }  // namespace seafront

@@ -13,7 +13,7 @@ void NewToyChoiceEndItemComponent::Bind(Fields& fields) {
   fields.Required("_IconUISprite", iconSprite);
   fields.Required("_LastNumberUILabel", lastNumberLabel);
   fields.Required("_ToyRedDot", toyRedDot);
-popIn.Bind(fields, "_TweenScale", "_TweenAlpha");
+  popIn.Bind(fields, "_TweenScale", "_TweenAlpha");
 }
 
 void NewToyChoiceEndItemComponent::InitItem(const BaseToySaveModel& toy, std::function<void()> action, float delay) {

@@ -13,18 +13,18 @@ namespace seafront {
 /// One toy's tile on a box's end screen.
 class NewToyChoiceEndItemComponent final : public ComponentBase {
  public:
-/// The tile pops in after the delay, and then calls `action`.
-void InitItem(const BaseToySaveModel& toy, std::function<void()> action, float delay);
+  /// The tile pops in after the delay, and then calls `action`.
+  void InitItem(const BaseToySaveModel& toy, std::function<void()> action, float delay);
 
  private:
   void Bind(Fields& fields) override;
-void PlayAnimation();
+  void PlayAnimation();
 
   Ref<Sprite> bgSprite;
   Ref<Sprite> iconSprite;
   Ref<Label> lastNumberLabel;
   Ref<Node> toyRedDot;
-PopIn popIn;
+  PopIn popIn;
 };
 
 }  // namespace seafront

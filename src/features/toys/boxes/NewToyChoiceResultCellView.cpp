@@ -27,7 +27,7 @@ void NewToyChoiceResultCellView::Bind(Fields& fields) {
   fields.Required("_LastNumBers", lastNumbers);
   fields.Required("_TweenPosition", tweenPosition);
   fields.Required("_LevelUpParticle", levelUpParticle);
-bar.Bind(fields, "_ProgressSprite");
+  bar.Bind(fields, "_ProgressSprite");
 }
 
 void NewToyChoiceResultCellView::InitItem(const BaseToySaveModel& toy) {

@@ -13,19 +13,19 @@ namespace seafront {
 /// The card that comes out of a box. It replays, copy by copy, what the box has already added to the collection.
 class NewToyChoiceResultCellView final : public ComponentBase {
  public:
-/// `toy` is a record as it stood before the commit.
-void InitItem(const BaseToySaveModel& toy);
-/// Counts the copies that are left into the bar.
-void StartProgress();
-/// Drops in the number of copies won.
-void DropLastNum();
+  /// `toy` is a record as it stood before the commit.
+  void InitItem(const BaseToySaveModel& toy);
+  /// Counts the copies that are left into the bar.
+  void StartProgress();
+  /// Drops in the number of copies won.
+  void DropLastNum();
 
  private:
   void Bind(Fields& fields) override;
-void RefrashContent();
-Routine StartLevelUp();
-/// Adds one copy and returns whether the level changed.
-bool StartCalculate();
+  void RefrashContent();
+  Routine StartLevelUp();
+  /// Adds one copy and returns whether the level changed.
+  bool StartCalculate();
 
   Ref<Sprite> bgSprite;
   Ref<Sprite> iconSprite;
@@ -36,9 +36,9 @@ bool StartCalculate();
   Ref<Node> lastNumbers;
   Ref<TweenPosition> tweenPosition;
   Ref<ParticleSystem> levelUpParticle;
-ToyLevelBar bar;
-BaseToySaveModel baseToySaveModel;
-int rewardCount = 0;
+  ToyLevelBar bar;
+  BaseToySaveModel baseToySaveModel;
+  int rewardCount = 0;
 };
 
 }  // namespace seafront

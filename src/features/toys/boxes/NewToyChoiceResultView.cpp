@@ -5,9 +5,7 @@
 
 namespace seafront {
 
-void NewToyChoiceResultView::Bind(Fields& fields) {
-  fields.Required("_NewToyChoiceDropView", dropView);
-}
+void NewToyChoiceResultView::Bind(Fields& fields) { fields.Required("_NewToyChoiceDropView", dropView); }
 
 void NewToyChoiceResultView::OnShowWindow(const WindowContext& context) {
   if (context == nullptr) return;

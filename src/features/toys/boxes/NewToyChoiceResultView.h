@@ -9,7 +9,7 @@ namespace seafront {
 class NewToyChoiceResultView final : public WindowBase {
  private:
   void Bind(Fields& fields) override;
-void OnShowWindow(const WindowContext& context) override;
+  void OnShowWindow(const WindowContext& context) override;
 
   Ref<NewToyChoiceDropView> dropView;
 };

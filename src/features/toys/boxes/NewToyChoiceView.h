@@ -8,7 +8,7 @@ namespace seafront {
 class NewToyChoiceView final : public WindowBase {
  private:
   void Bind(Fields& fields) override;
-void OnShowWindow(const WindowContext& context) override;
+  void OnShowWindow(const WindowContext& context) override;
 
   Ref<Node> commonGo;
   Ref<Node> rareGo;

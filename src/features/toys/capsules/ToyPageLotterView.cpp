@@ -83,7 +83,9 @@ void ToyPageLotterView::DrawFreeCapsules() {
   saved.SetFreeToyTimes(saved.FreeToyTimes() + 1);
   InstanceManager::ToyFreeRewardManager().ChiocFreeProp();
   UpdateState();
-  GameUIUtils::ShowWindow(WindowID::ToyRewardView, ToyRewardBaseContextData(InstanceManager::ToyRewardManager().FireFreeToyRewardAction(), ToyLotteryType::Free));
+  GameUIUtils::ShowWindow(
+      WindowID::ToyRewardView,
+      ToyRewardBaseContextData(InstanceManager::ToyRewardManager().FireFreeToyRewardAction(), ToyLotteryType::Free));
 }
 
 }  // namespace seafront

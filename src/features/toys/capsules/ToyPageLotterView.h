@@ -12,13 +12,13 @@ namespace seafront {
 class ToyPageLotterView final : public ComponentBase {
  private:
   void Bind(Fields& fields) override;
-void OnComponentInit() override;
-std::vector<MessageName> AddMessage() override { return {MessageName::GoldBrickChangeAction}; }
-void HandleMessage(const MessageBody& /*body*/) override { UpdateBtnState(); }
-void UpdateBtnState();
-void UpdateState();
-void OnClickFreeBtn();
-void DrawFreeCapsules();
+  void OnComponentInit() override;
+  std::vector<MessageName> AddMessage() override { return {MessageName::GoldBrickChangeAction}; }
+  void HandleMessage(const MessageBody& /*body*/) override { UpdateBtnState(); }
+  void UpdateBtnState();
+  void UpdateState();
+  void OnClickFreeBtn();
+  void DrawFreeCapsules();
 
   std::vector<Ref<Label>> freeAmounts;
   std::vector<Ref<Label>> specialAmounts;

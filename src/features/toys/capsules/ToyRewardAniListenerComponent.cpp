@@ -45,7 +45,8 @@ void ToyRewardAniListenerComponent::SetToyRewardView(ToyRewardView& window, ToyL
 }
 
 void ToyRewardAniListenerComponent::StartShanke() {
-  for (const auto& ball : balls) ball->StartShakeSprite([this] { VIPShakeCallback(); }, kEndlessShake, kShakeStep, kShakeAmplitude);
+  for (const auto& ball : balls)
+    ball->StartShakeSprite([this] { VIPShakeCallback(); }, kEndlessShake, kShakeStep, kShakeAmplitude);
   Delay(kRattleSeconds, [this] { VIPShakeCallback(); });
 }
 

@@ -14,18 +14,18 @@ class ToyRewardView;
 /// The machine in the capsule window, whose capsules rattle before the first one drops.
 class ToyRewardAniListenerComponent final : public ComponentBase {
  public:
-void SetToyRewardView(ToyRewardView& window, ToyLotteryType type);
-void StartShanke();
+  void SetToyRewardView(ToyRewardView& window, ToyLotteryType type);
+  void StartShanke();
 
  private:
   void Bind(Fields& fields) override;
-void VIPShakeCallback();
+  void VIPShakeCallback();
 
   std::vector<Ref<BallShakeSprite>> balls;
   Ref<Sprite> machineSprite;
   Ref<Sprite> glassSprite;
   Ref<Node> ballIconGo;
-Ref<ToyRewardView> toyRewardView;
+  Ref<ToyRewardView> toyRewardView;
 };
 
 }  // namespace seafront

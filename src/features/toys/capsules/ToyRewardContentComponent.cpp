@@ -15,7 +15,7 @@ void ToyRewardContentComponent::Bind(Fields& fields) {
   fields.Required("_GlowGo", glowGo);
   fields.Required("_ToyRedDot", toyRedDot);
   fields.Required("_ChangePotParticle", changePotParticle);
-showcase.Bind(fields);
+  showcase.Bind(fields);
 }
 
 void ToyRewardContentComponent::SetData(BaseToySaveModel& toy) {

@@ -46,9 +46,9 @@ void ToyRewardView::Bind(Fields& fields) {
   fields.Required("_BallIconHalfOfColor", ballIconHalfOfColor);
   fields.Required("_BallIconHalfOfWhite", ballIconHalfOfWhite);
   fields.Required("_CloudPS", cloud);
-fields.Method("VipAnimationFinishCallback", [this] { VipAnimationFinishCallback(); });
-fields.Method("VipLeaveAnimationFinishCallback", [this] { VipLeaveAnimationFinishCallback(); });
-fields.Method("VipBallAnimationFinishCallback", [this] { VipBallAnimationFinishCallback(); });
+  fields.Method("VipAnimationFinishCallback", [this] { VipAnimationFinishCallback(); });
+  fields.Method("VipLeaveAnimationFinishCallback", [this] { VipLeaveAnimationFinishCallback(); });
+  fields.Method("VipBallAnimationFinishCallback", [this] { VipBallAnimationFinishCallback(); });
 }
 
 void ToyRewardView::OnShowWindow(const WindowContext& context) {

@@ -16,19 +16,19 @@ namespace seafront {
 /// Plays a capsule draw: the machine rattles, then each capsule drops and opens, and a tap commits its toy.
 class ToyRewardView final : public WindowBase {
  public:
-void LeaveAnimation();
+  void LeaveAnimation();
 
  private:
   void Bind(Fields& fields) override;
-void OnShowWindow(const WindowContext& context) override;
-void OnDestroyWindow() override;
-void PlayStartAnimation();
-void VipAnimationFinishCallback();
-void VipLeaveAnimationFinishCallback();
-void VipBallAnimationFinishCallback();
-void SetBallSprite(const BaseToySaveModel& toy);
-void OnClickBg();
-static void CloseView();
+  void OnShowWindow(const WindowContext& context) override;
+  void OnDestroyWindow() override;
+  void PlayStartAnimation();
+  void VipAnimationFinishCallback();
+  void VipLeaveAnimationFinishCallback();
+  void VipBallAnimationFinishCallback();
+  void SetBallSprite(const BaseToySaveModel& toy);
+  void OnClickBg();
+  static void CloseView();
 
   Ref<Animation> animation;
   Ref<Node> bgGo;
@@ -42,13 +42,13 @@ static void CloseView();
   Ref<Sprite> ballIconHalfOfWhite;
   Ref<ParticleSystem> cloud;
 
-struct Capsule {
-  BaseToySaveModel* toy;
-  PendingReward copies;
-};
+  struct Capsule {
+    BaseToySaveModel* toy;
+    PendingReward copies;
+  };
 
-std::deque<Capsule> capsules;  // Those still to be collected; the first is being shown.
-bool isEnableClick = false;
+  std::deque<Capsule> capsules;  // Those still to be collected; the first is being shown.
+  bool isEnableClick = false;
 };
 
 }  // namespace seafront
