@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+
+//INC
+
+namespace seafront {
+
+/// How the blocks of the map and their attractions belong together.
+class Blocks {
+ public:
+  /// The tint of a block that is on offer but not bought.
+  static constexpr Color kUnbought{100 / 255.0F, 100 / 255.0F, 100 / 255.0F, 1};
+
+  /// An attraction's place in the lists that have an entry for each.
+  static size_t IndexOf(BuildingType type);
+  static BuildingType AttractionAt(size_t index);
+  /// The number of the block that an attraction beyond the first block stands on.
+  static int CityOf(BuildingType type);
+  /// The attraction of the block that is bought next; none when the player has them all.
+  static std::optional<BuildingType> Next();
+  /// The seconds until the block's countdown ends; zero or less when none runs.
+  static std::int64_t CountdownLeft(BuildingType type);
+};
+
+}  // namespace seafront

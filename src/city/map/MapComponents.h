@@ -1,0 +1,13 @@
+#pragma once
+
+
+//INC
+
+namespace seafront {
+
+class ComponentTypes;
+
+/// The pieces of the map, its camera and its ambient movers.
+void RegisterMapComponents(ComponentTypes& types);
+
+}  // namespace seafront

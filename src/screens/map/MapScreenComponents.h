@@ -1,0 +1,13 @@
+#pragma once
+
+
+//INC
+
+namespace seafront {
+
+class ComponentTypes;
+
+/// The windows that frame the city.
+void RegisterMapScreenComponents(ComponentTypes& types);
+
+}  // namespace seafront
