@@ -1,6 +1,7 @@
 #include "app/GameComponents.h"
 
 #include "platform/templates/ComponentTypes.h"
+#include "ui/CommonComponents.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/windows/WindowComponents.h"
 
@@ -8,6 +9,7 @@ namespace seafront {
 
 void RegisterGameComponents(ComponentTypes& types) {
   RegisterWindowComponents(types);
+  RegisterCommonComponents(types);
   types.Add<SoundManager>();
 }
 

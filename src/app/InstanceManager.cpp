@@ -2,7 +2,11 @@
 
 // City
 
-// Tasks and timed features
+#include "features/buffs/BuildingSpeedUpManager.h"
+#include "features/buffs/FastThroughManager.h"
+#include "features/marketing/MarketingManager.h"
+#include "features/tasks/ChallengeManager.h"
+#include "features/vip/VIPPublicizeManager.h"
 
 #include "features/toys/CardBoxManager.h"
 #include "features/toys/NewToyRewardManager.h"
@@ -13,7 +17,9 @@
 #include "services/shop/ShopManager.h"
 #include "services/shop/ToyLimitTimeManager.h"
 
-// Screens
+#include "screens/reset/ResetManager.h"
+#include "screens/settings/ContactUsManager.h"
+#include "screens/tutorial/GuideManager.h"
 
 namespace seafront {
 namespace {
@@ -36,15 +42,15 @@ struct InstanceManager::ManagerContainer {
 
   // 4: HotelManager
 
-  // 5: MarketingManager
+  seafront::MarketingManager marketingManager;
 
   // 6: PlaneManager
 
-  // 7: FastThroughManager
+  seafront::FastThroughManager fastThroughManager;
 
   // 8: ShipManager
 
-  // 9: VIPPublicizeManager
+  seafront::VIPPublicizeManager vipPublicizeManager;
 
   seafront::ToyManager toyManager;
 
@@ -52,7 +58,7 @@ struct InstanceManager::ManagerContainer {
 
   seafront::ToyEffectManager toyEffectManager;
 
-  // 13: ChallengeManager
+  seafront::ChallengeManager challengeManager;
 
   // 14: CarManager
 
@@ -60,9 +66,9 @@ struct InstanceManager::ManagerContainer {
 
   // 16: VendingMachineManager
 
-  // 17: BuildingSpeedUpManager
+  seafront::BuildingSpeedUpManager buildingSpeedUpManager;
 
-  // 18: GuideManager
+  seafront::GuideManager guideManager;
 
   seafront::ToyFreeRewardManager toyFreeRewardManager;
 
@@ -74,9 +80,9 @@ struct InstanceManager::ManagerContainer {
 
   seafront::CardBoxManager cardBoxManager;
 
-  // 24: ContactUsManager
+  seafront::ContactUsManager contactUsManager;
 
-  // 25: ResetManager
+  seafront::ResetManager resetManager;
 };
 
 InstanceManager::InstanceManager() : curManagerContainer(std::make_unique<ManagerContainer>()) {}
@@ -85,7 +91,17 @@ InstanceManager::~InstanceManager() = default;
 
 // City
 
-// Tasks and timed features
+MarketingManager& InstanceManager::MarketingManager() { return Initialised(Managers().marketingManager); }
+
+FastThroughManager& InstanceManager::FastThroughManager() { return Initialised(Managers().fastThroughManager); }
+
+VIPPublicizeManager& InstanceManager::VIPPublicizeManager() { return Initialised(Managers().vipPublicizeManager); }
+
+ChallengeManager& InstanceManager::ChallengeManager() { return Initialised(Managers().challengeManager); }
+
+BuildingSpeedUpManager& InstanceManager::BuildingSpeedUpManager() {
+  return Initialised(Managers().buildingSpeedUpManager);
+}
 
 ToyManager& InstanceManager::ToyManager() { return Initialised(Managers().toyManager); }
 
@@ -103,6 +119,10 @@ ToyLimitTimeManager& InstanceManager::ToyLimitTimeManager() { return Initialised
 
 CardBoxManager& InstanceManager::CardBoxManager() { return Initialised(Managers().cardBoxManager); }
 
-// Screens
+GuideManager& InstanceManager::GuideManager() { return Initialised(Managers().guideManager); }
+
+ContactUsManager& InstanceManager::ContactUsManager() { return Managers().contactUsManager; }
+
+ResetManager& InstanceManager::ResetManager() { return Managers().resetManager; }
 
 }  // namespace seafront

@@ -1,0 +1,163 @@
+#include "features/daily/GeneralRewardManager.h"
+
+#include "config/AutoCsvReaderManager.h"
+#include "core/messages/MessageManager.h"
+#include "core/save/CommonDataHandler.h"
+#include "core/time/TimeUtils.h"
+#include "core/utils/RandomUtils.h"
+#include "ui/windows/GameUIUtils.h"
+
+namespace seafront {
+
+namespace {
+
+/// A round of the egg game that is safe only from a draw of so many percent.
+struct RiskyRound {
+  int round;
+  float safeFrom;
+};
+constexpr RiskyRound kRiskyRounds[] = {{5, 80}, {9, 95}};
+
+std::int64_t NowSeconds() { return TimeUtils::GetCurrentUTSeconds(); }
+
+bool IsToday(std::int64_t stamp) { return TimeUtils::IsSameDay(stamp, NowSeconds()); }
+
+float DrawPercent() { return RandomUtils::GetRandom(0.0F, 100.0F); }
+
+}  // namespace
+
+int GeneralRewardManager::GetRandomRouletteReward() const {
+  const float draw = DrawPercent();
+  float sum = 0;
+  int index = 0;
+  for (const auto& row : AutoCsvReaderManager::Instance().RouletteConfigCSVAutoModelList()) {
+    sum += row.prob;
+    if (draw < sum) return index;
+    ++index;
+  }
+  return -1;
+}
+
+bool GeneralRewardManager::AllowDailyRouletteSpin() const {
+  return CommonDataHandler::Instance().DailyRouletteCount() < MaxDailyRouletteCount;
+}
+
+void GeneralRewardManager::SetRouletteCheckpoint() {
+  auto& saved = CommonDataHandler::Instance();
+  saved.SetDailyRouletteCount(saved.DailyRouletteCount() + 1);
+  saved.SetDailyRouletteTimestamp(NowSeconds());
+}
+
+void GeneralRewardManager::UpdateRouletteCheckpoints() {
+  auto& saved = CommonDataHandler::Instance();
+  if (IsToday(saved.DailyRouletteTimestamp())) return;
+  saved.SetDailyRouletteCount(0);
+  saved.SetDailyRouletteTimestamp(NowSeconds());
+  saved.SetDailyRouletteBonus(false);
+}
+
+void GeneralRewardManager::ClaimRouletteBonus() { CommonDataHandler::Instance().SetDailyRouletteBonus(true); }
+
+void GeneralRewardManager::UpdateEggFrenzyCheckpoints() {
+  auto& saved = CommonDataHandler::Instance();
+  if (IsToday(saved.EggFrenzyQuickStartTimestamp())) return;
+  saved.SetEggFrenzyCount(0);
+  saved.SetEggFrenzyQuickStartTimestamp(NowSeconds());
+}
+
+void GeneralRewardManager::StartEggFrenzy(bool isQuickStart) {
+  auto& saved = CommonDataHandler::Instance();
+  if (!isQuickStart) return saved.SetEggFrenzyTimestamp(NowSeconds());
+  saved.SetEggFrenzyCount(saved.EggFrenzyCount() + 1);
+  saved.SetEggFrenzyQuickStartTimestamp(NowSeconds());
+}
+
+std::int64_t GeneralRewardManager::GetEggFrenzyNormalDuration() const {
+  return NowSeconds() - CommonDataHandler::Instance().EggFrenzyTimestamp();
+}
+
+bool GeneralRewardManager::TestEggBomb(int round) const {
+  const float draw = DrawPercent();
+  for (const RiskyRound& risky : kRiskyRounds) {
+    if (risky.round == round) return draw >= risky.safeFrom;
+  }
+  return true;
+}
+
+void GeneralRewardManager::UpdateEggFrenzyCountDown() const {
+  MessageManager::Instance().SendMessage(MessageName::EggFrenzyCountdownUpdate);
+}
+
+bool GeneralRewardManager::AllowVIPPublicizeBonus() const {
+  return CommonDataHandler::Instance().DailyVIPPublicizeCount() < MaxDailyPublicizeBonusCount;
+}
+
+void GeneralRewardManager::UpdateVIPPublicizeCheckpoints() {
+  auto& saved = CommonDataHandler::Instance();
+  if (IsToday(saved.DailyVIPPublicizeTimestamp())) return;
+  saved.SetDailyVIPPublicizeCount(0);
+  saved.SetDailyVIPPublicizeTimestamp(NowSeconds());
+}
+
+void GeneralRewardManager::SetVIPPublicizeCheckpoint() {
+  auto& saved = CommonDataHandler::Instance();
+  saved.SetDailyVIPPublicizeCount(saved.DailyVIPPublicizeCount() + 1);
+  saved.SetDailyVIPPublicizeTimestamp(NowSeconds());
+}
+
+void GeneralRewardManager::CheckAndOpenDailyCheckView() {
+  UpdateDailyCheckCheckpoints();
+  if (ShouldOpenDailyCheckView()) GameUIUtils::ToShowWindow(WindowID::DailyCheckView);
+}
+
+void GeneralRewardManager::UpdateDailyCheckCheckpoints() {
+  auto& saved = CommonDataHandler::Instance();
+  auto claimed = saved.DailyCheckRecords();
+  auto stamps = saved.DailyCheckTimestamps();
+  const std::int64_t now = NowSeconds();
+  for (int day = 0; day < kCheckInDays; ++day) {
+    if (stamps.at(day) > now - DailyCheckResetDuration) continue;
+    claimed.at(day) = false;
+    stamps.at(day) = now;
+  }
+  saved.SetDailyCheckRecords(claimed);
+  saved.SetDailyCheckTimestamps(stamps);
+}
+
+bool GeneralRewardManager::ShouldOpenDailyCheckView() const {
+  return !CommonDataHandler::Instance().DailyCheckRecords().at(GetDailyCheckToday()) || GetFirstMissedDay();
+}
+
+void GeneralRewardManager::SetDailyCheckCheckpoint(int day, bool chk) {
+  auto& saved = CommonDataHandler::Instance();
+  auto claimed = saved.DailyCheckRecords();
+  auto stamps = saved.DailyCheckTimestamps();
+  stamps.at(day) = NowSeconds();
+  claimed.at(day) = chk;
+  saved.SetDailyCheckRecords(claimed);
+  saved.SetDailyCheckTimestamps(stamps);
+}
+
+int GeneralRewardManager::GetDailyCheckToday() const {
+  const auto days = TimeUtils::GetDaysBetween(NowSeconds(), CommonDataHandler::Instance().DailyCheckTimestamps().at(0));
+  return days >= 0 && days < kCheckInDays ? static_cast<int>(days) : 0;
+}
+
+std::optional<int> GeneralRewardManager::GetFirstMissedDay() const {
+  const auto claimed = CommonDataHandler::Instance().DailyCheckRecords();
+  const int today = GetDailyCheckToday();
+  for (int day = 0; day < today; ++day) {
+    if (!claimed.at(day)) return day;
+  }
+  return std::nullopt;
+}
+
+bool GeneralRewardManager::AllowSubscriptionReward() const {
+  return !IsToday(CommonDataHandler::Instance().SubscriptionDailyRewardTimestamp());
+}
+
+void GeneralRewardManager::SetSubscriptionRewardCheckpoint() {
+  CommonDataHandler::Instance().SetSubscriptionDailyRewardTimestamp(NowSeconds());
+}
+
+}  // namespace seafront

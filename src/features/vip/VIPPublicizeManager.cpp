@@ -1,0 +1,86 @@
+#include "features/vip/VIPPublicizeManager.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "config/CsvReaderManager.h"
+#include "core/base/InstanceManager.h"
+#include "core/messages/MessageManager.h"
+#include "core/save/CommonDataHandler.h"
+#include "core/time/TimeUtils.h"
+#include "features/toys/ToyEffectManager.h"
+#include "platform/base/Numeric.h"
+#include "platform/json/Json.h"
+
+namespace seafront::inline VIPPublicize {
+
+namespace {
+
+constexpr double kSecondsInMinute = 60;
+constexpr double kSecondsInHour = 3600;
+
+int AddSaturating(int seconds, int more) { return Truncate(static_cast<double>(seconds) + more); }
+
+}  // namespace
+
+void VIPPublicizeManager::Init() {
+  if (std::exchange(isInit, true)) return;
+  if (const auto saved = Json::ReadSaved<VIPPublicizeSaveModel>(CommonDataHandler::Instance().VIPPublicizeData(),
+                                                                "VIPPublicizeData")) {
+    saveModel = *saved;
+  } else {
+    SaveVIPPublicizeData();
+  }
+  isEffectState = IsBuffAvaliableState();
+}
+
+void VIPPublicizeManager::UpdateState() {
+  if (isEffectState && !IsBuffAvaliableState()) AnnounceState();
+}
+
+void VIPPublicizeManager::FireBuff() {
+  const std::int64_t now = TimeUtils::GetCurrentUTSeconds();
+  if (!IsBuffAvaliableState()) {
+    saveModel.Duration = 0;
+    saveModel.LastTakeEffectTimetemp = now;
+  }
+  saveModel.Duration = AddSaturating(saveModel.Duration, OnceAddTimeByVideo());
+  if (saveModel.Duration > MaxAddTime()) {
+    saveModel.Duration = MaxAddTime();
+    saveModel.LastTakeEffectTimetemp = now;
+  }
+  SaveVIPPublicizeData();
+  AnnounceState();
+}
+
+void VIPPublicizeManager::AnnounceState() {
+  isEffectState = IsBuffAvaliableState();
+  MessageManager::Instance().SendMessage(MessageName::VIPPublicizeStateChangeAction, isEffectState);
+}
+
+std::int64_t VIPPublicizeManager::CurrentLastTime() const {
+  const double end = static_cast<double>(saveModel.LastTakeEffectTimetemp) + saveModel.Duration;
+  return Truncate<std::int64_t>(std::max(end - static_cast<double>(TimeUtils::GetCurrentUTSeconds()), 0.0));
+}
+
+double VIPPublicizeManager::MaxIncomeRewardMulti() {
+  return CsvReaderManager::Instance().BaseConfig().vip_activity_multi;
+}
+
+int VIPPublicizeManager::OnceAddTimeByVideo() {
+  const double minutes = InstanceManager::ToyEffectManager().VideoIncreaseBuyTimeEffectValue();
+  return AddSaturating(CsvReaderManager::Instance().BaseConfig().vip_activity_add_once,
+                       Truncate(minutes * kSecondsInMinute));
+}
+
+int VIPPublicizeManager::MaxAddTime() {
+  const double hours = InstanceManager::ToyEffectManager().VideoIncreaseTotalTimeEffectValue();
+  return AddSaturating(CsvReaderManager::Instance().BaseConfig().vip_activity_add_max,
+                       Truncate(hours * kSecondsInHour));
+}
+
+void VIPPublicizeManager::SaveVIPPublicizeData() const {
+  CommonDataHandler::Instance().SetVIPPublicizeData(Json::Write(saveModel));
+}
+
+}  // namespace seafront::inline VIPPublicize

@@ -1,0 +1,28 @@
+#include "screens/tutorial/GuideManager.h"
+
+#include <utility>
+
+#include "core/base/InstanceManager.h"
+#include "core/save/CommonDataHandler.h"
+
+namespace seafront::inline Guide {
+
+void GuideManager::Init() {
+  if (std::exchange(isInit, true)) return;
+  auto& saved = CommonDataHandler::Instance();
+  triggleGuideList = saved.TriggleGuideData();
+  // Setting up the tasks may correct the saved index, so it comes first: the two must never disagree.
+  InstanceManager::ChallengeManager();
+  currentGuideIndex = saved.CurrentCompleteTriggleGuideIndex();
+}
+
+void GuideManager::PassStep() {
+  ++currentGuideIndex;
+  SaveData();
+}
+
+void GuideManager::SaveData() const {
+  CommonDataHandler::Instance().SetCurrentCompleteTriggleGuideIndex(currentGuideIndex);
+}
+
+}  // namespace seafront::inline Guide

@@ -1,0 +1,233 @@
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numeric>
+#include <set>
+
+#include <fmt/core.h>
+
+#include "config/AutoCsvReaderManager.h"
+#include "config/CsvReaderManager.h"
+#include "config/table/CSVLoader.h"
+#include "features/tasks/TaskType.h"
+#include "support/RunTest.h"
+
+namespace seafront {
+
+namespace {
+
+using testing::ElementsAre;
+
+/// What the game silently relies on in the tables that it ships.
+class ShippedTables : public RunTest {
+ protected:
+  static CsvReaderManager& Tables() { return CsvReaderManager::Instance(); }
+  static AutoCsvReaderManager& AutoTables() { return AutoCsvReaderManager::Instance(); }
+
+  static bool IsNumberedFrom(int first, const auto& table) {
+    return std::ranges::all_of(table, [&first](const auto& entry) { return static_cast<int>(entry.first) == first++; });
+  }
+
+  static void ExpectRewardRows(const auto& rows, size_t count) {
+    EXPECT_EQ(rows.size(), count);
+    for (const auto& row : rows) {
+      const auto& item = AutoTables().ItemConfigCSVAutoModelDic().at(row.item_id);
+      EXPECT_EQ(row.category, std::min(row.item_id - 1, 2));
+      EXPECT_EQ(row.category == 2, Tables().ChestConfigModelDic().contains(item.sub_id));
+    }
+  }
+};
+
+TEST_F(ShippedTables, EveryAttractionCanBeTakenToItsLastStageSeatAndQueuePoint) {
+  constexpr int kQueuePoints = 12;
+  const auto& buildings = Tables().BuildingConfigDic();
+  ASSERT_EQ(buildings.size(), 14U);
+  EXPECT_TRUE(IsNumberedFrom(IdOf(BuildingType::Restaurant), buildings));
+  EXPECT_EQ(buildings.at(BuildingType::Restaurant).UnlocBuildingCost, BigNumber());
+  EXPECT_GT(Tables().BuildingChangeConfigDic().at(BuildingType::StockExchange).back().second.PotIndex, 15);
+
+  for (const auto& [type, building] : buildings) {
+    SCOPED_TRACE(NameOf(type));
+    const auto& stages = Tables().BuildingChangeConfigDic().at(type);
+    EXPECT_TRUE(IsNumberedFrom(1, stages));
+    EXPECT_EQ(stages.back().second.ChangePotLevel, building.BuildingMaxLevel);
+    for (int id = 2; id <= std::ssize(stages); ++id) {
+      const auto& [before, stage] = std::tie(stages.at(id - 1), stages.at(id));
+      EXPECT_GT(stage.ChangePotLevel, before.ChangePotLevel);
+      EXPECT_EQ(stage.PotIndex, before.PotIndex + 1);
+      EXPECT_EQ(stage.AttributionLevel, stage.PotIndex / 6 + 1);
+      EXPECT_EQ(stage.ChangeAttributesShow,
+                fmt::format("{:.0f}%", 100 * stage.ChangeCoeficient / before.ChangeCoeficient - 100));
+    }
+
+    EXPECT_EQ(building.SeatsNumList.size(), building.SeatsUpgradeCostList.size() + 1);
+    EXPECT_EQ(building.SeatsUpgradeLimitLevelList.size(), building.SeatsUpgradeCostList.size());
+    EXPECT_LE(building.SeatsUpgradeLimitLevelList.back(), building.BuildingMaxLevel);
+    EXPECT_EQ(Tables().BuildingQueueConfigDic().at(type).back().QueueNum, kQueuePoints);
+    EXPECT_LE(building.SeatsNumList.back(), kQueuePoints) << "a batch is taken from the queue";
+
+    const double lastLevel = building.BaseUpgradeCost.CurrentDoubleNumber() *
+                             std::pow(building.UpgradeCostCoefficient, building.BuildingMaxLevel);
+    EXPECT_LT(lastLevel, 1e100);
+    EXPECT_TRUE(Tables().BigNumberConfigDic().contains(BigNumber(lastLevel).units + 10));
+  }
+}
+
+TEST_F(ShippedTables, EachBlockBringsOneAttractionAndTheTrafficFitsTheMap) {
+  const auto& cities = Tables().CityConfigDic();
+  ASSERT_EQ(cities.size(), 10U);
+  for (int id = 1; id <= 10; ++id) {
+    std::vector<int> attractions(id + 4);
+    std::iota(attractions.begin(), attractions.end(), IdOf(BuildingType::Restaurant));
+    EXPECT_EQ(cities.at(id).CanBuildIdList, attractions);
+    EXPECT_THAT(cities.at(id).CityShowSize, testing::MatchesRegex("[0-9]+#[0-9]+"));
+    const auto& gift = Tables().PlaneRewardConfigDic().at(id);
+    EXPECT_THAT((std::vector{gift.CashRange.size(), gift.GoldRange.size(), gift.RewardWeight.size()}),
+                testing::Each(2U));
+  }
+
+  const auto& config = Tables().BaseConfig();
+  EXPECT_EQ(config.max_entrance_num, 5);
+  EXPECT_GE(config.max_entrance_queue, 8);
+  EXPECT_EQ(Tables().CarConfigModelDic().front().second.CarUnlockCityId, 1);
+  EXPECT_TRUE(IsNumberedFrom(0, Tables().BigNumberConfigDic()));
+  EXPECT_TRUE(IsNumberedFrom(1, Tables().HotelConfigDic()));
+  EXPECT_TRUE(IsNumberedFrom(1, Tables().BillboardConfigDic()));
+  EXPECT_TRUE(IsNumberedFrom(1, AutoTables().ResetConfigCSVAutoModelDic()));
+  for (int id = 1; id <= 4; ++id)
+    EXPECT_THAT(Tables().VmConfigDic().at(id).RewardTime, testing::MatchesRegex("[0-9]+#[0-9]+"));
+
+  // A car whose visitors are turned away would keep its room for good.
+  const int rooms =
+      Tables().HotelConfigDic().back().second.HotelRoomNum + Tables().PackageConfigDic().at("2002").ExtraDiamondNum;
+  const int fullCar = static_cast<int>(config.visitor_in_car_weight.size()) + 1;
+  EXPECT_GT(config.city_peopeo_max, rooms * fullCar + config.vip_ship_vistor_num_list.at(1));
+}
+
+TEST_F(ShippedTables, CampaignsArePaidAsTheirRowsShow) {
+  const auto& campaigns = Tables().MarketingConfigModelDic();
+  ASSERT_EQ(campaigns.size(), 4U);
+  EXPECT_EQ(campaigns.at(1).CostType, MarketCostType::Cash);
+  EXPECT_EQ(campaigns.at(2).CostType, MarketCostType::Video);
+  for (const int type : {3, 4}) {
+    EXPECT_EQ(campaigns.at(type).CostType, MarketCostType::Gold);
+    EXPECT_EQ(campaigns.at(type).MinAdPriceMulti, campaigns.at(type).MaxAdPriceMulti);
+  }
+}
+
+TEST_F(ShippedTables, ThereAreThreeToysForEachAttractionAndThirteenSpecialOnes) {
+  const auto& toys = Tables().ToyConfigDic();
+  ASSERT_EQ(toys.size(), 55U);
+  for (int id = 1; id <= 55; ++id) {
+    const auto& toy = toys.at(id);
+    SCOPED_TRACE(id);
+    EXPECT_TRUE(toy.ToyBuffOpen);
+    EXPECT_LE(toy.ToyUpgradeNumList.size(), 10U);
+    EXPECT_GE(toy.ToyBuffNum.size(), toy.ToyUpgradeNumList.size());
+    EXPECT_EQ(toy.ToyBuffBuilding, id <= 42 ? IdOf(BuildingType::Restaurant) + (id - 1) / 3 : 0);
+    EXPECT_TRUE(id > 42 || toy.ToyBuffType == (id - 1) % 3 + 1);
+  }
+}
+
+/// The most that a task of this row's kind can ever reach; counters have no limit.
+int HighestTarget(const ChallengeConfigModel& task) {
+  auto& tables = CsvReaderManager::Instance();
+  const auto building = static_cast<BuildingType>(task.TargetBuildId);
+  switch (static_cast<TaskType>(task.ChallengeType)) {
+    case TaskType::BuildingUpLv: return tables.BuildingConfigDic().at(building).BuildingMaxLevel;
+    case TaskType::BuildingSeatAdd: return tables.BuildingConfigDic().at(building).SeatsNumList.back();
+    case TaskType::UpBuildingWaitingCount: return tables.BuildingQueueConfigDic().at(building).back().QueueNum;
+    case TaskType::HotelLvUpCount: return tables.HotelConfigDic().back().first;
+    case TaskType::ADLvUpCount: return tables.BillboardConfigDic().back().first;
+    case TaskType::EmployPeople: return tables.BaseConfig().max_entrance_num;
+    case TaskType::UpCashier: return tables.BaseConfig().max_entrance_level;
+    case TaskType::BuyPlot: return task.ChallengeCityId < 10 ? 1 : 0;  // The last block drops such a task unpaid.
+    default: return std::numeric_limits<int>::max();
+  }
+}
+
+TEST_F(ShippedTables, TasksCanBeReachedInTheirOrderAndFillAllTabsToTheEnd) {
+  const auto& tasks = Tables().TasksConfigList();
+  EXPECT_EQ(Tables().ChallengeConfigDic().size(), tasks.size());
+  std::vector<std::pair<int, TaskType>> tutorial;
+  std::set<TaskType> kinds;
+  std::set<int> built{0, IdOf(BuildingType::Restaurant)};
+  std::set<int> tabsAfterLastBuilding;
+  for (const auto& task : tasks) {
+    SCOPED_TRACE(task.ChallengeId);
+    const auto kind = static_cast<TaskType>(task.ChallengeType);
+    if (task.guideMission == 1) tutorial.emplace_back(task.ChallengeId, kind);
+    if (task.guideMission != 1) kinds.insert(kind);
+    if (kind == TaskType::CreatBuilding) built.insert(task.TargetBuildId);
+    if (built.contains(IdOf(BuildingType::BeachResort))) tabsAfterLastBuilding.insert(task.posTab);
+    EXPECT_TRUE(built.contains(task.TargetBuildId));
+    EXPECT_LE(task.ChallengeTarget, HighestTarget(task));
+    EXPECT_TRUE(AutoTables().ItemConfigCSVAutoModelDic().contains(task.RewardType));
+    EXPECT_EQ(task.RewardNums.number, std::floor(task.RewardNums.number)) << "a slot shows no decimals";
+  }
+  EXPECT_THAT(tutorial, ElementsAre(std::pair(1, TaskType::BuildingUpLv), std::pair(2, TaskType::HotelLvUpCount),
+                                    std::pair(3, TaskType::ADLvUpCount), std::pair(4, TaskType::EmployPeople)));
+  EXPECT_EQ(kinds.size(), 13U);
+  EXPECT_THAT(tabsAfterLastBuilding, ElementsAre(1, 2, 3));
+}
+
+TEST_F(ShippedTables, RewardsAndPacksNameThingsThatExist) {
+  ExpectRewardRows(AutoTables().DailycheckConfigCSVAutoModelList(), 7);
+  ExpectRewardRows(AutoTables().EggfrenzyConfigCSVAutoModelList(), 10);
+  ExpectRewardRows(AutoTables().VippublicizeConfigCSVAutoModelList(), 6);
+  ExpectRewardRows(AutoTables().RouletteConfigCSVAutoModelList(), 6);
+  EXPECT_TRUE(IsNumberedFrom(0, AutoTables().EggfrenzyConfigCSVAutoModelDic()));
+  float chances = 0;
+  for (const auto& slot : AutoTables().RouletteConfigCSVAutoModelList()) chances += slot.prob;
+  EXPECT_EQ(chances, 100);
+
+  const auto& once = Tables().OnePackageConfigModel();
+  EXPECT_TRUE(Tables().CashBoxConfigModelDic().contains(once.CashBoxId));
+  EXPECT_EQ(once.ToyIdList.size(), once.ToyChipNumList.size());
+  for (const int toy : once.ToyIdList) EXPECT_TRUE(Tables().ToyConfigDic().contains(toy));
+  EXPECT_TRUE(Tables().ChestPackageConfigModelDic().contains("5001"));
+  EXPECT_TRUE(Tables().ToyConfigDic().contains(Tables().ChestPackageConfigModelDic().at("5002").ExtraToyId));
+  EXPECT_EQ(Tables().LimitGifPackList().size(), 3U);
+  for (const auto& pack : Tables().LimitGifPackList()) {
+    EXPECT_TRUE(Tables().ChestConfigModelDic().contains(pack.chest_id_num.at(0)));
+    EXPECT_TRUE(Tables().CashBoxConfigModelDic().contains(pack.cash_id_num.at(0)));
+  }
+  EXPECT_EQ(Tables().ShopConfigModelDic().size(), Tables().ShopConfigModelList().size());
+  EXPECT_FALSE(Tables().LegendPackageConfigModelList().empty());
+}
+
+/// Every "#"-separated piece in these columns, across all shipped tables.
+std::set<std::string> NamesInColumns(const Resources& resources, std::initializer_list<std::string_view> columns) {
+  std::set<std::string> names;
+  for (const std::string& path : resources.List("CSV", ".csv")) {
+    if (path.starts_with("CSV/Localization")) continue;
+    const CSVTable table = CSVLoader::LoadCSV(path, resources.Read(path).value());
+    for (const auto& record : table.Records()) {
+      for (const auto column : columns) {
+        for (const auto name : SplitCells(record.GetField(column).value_or(""), '#')) names.emplace(name);
+      }
+    }
+  }
+  names.erase("");
+  return names;
+}
+
+TEST_F(ShippedTables, EveryKeyThatTheyNameHasItsText) {
+  const std::string texts = Tables().LocalizationDynamicBtyes();
+  const auto keys = NamesInColumns(host.resources, {"building_name",        "upgrade_title",
+                                                    "upgrade_desc",         "increase_seats_title",
+                                                    "increase_seats_desc1", "increase_seats_desc2",
+                                                    "increase_queue_title", "increase_queue_desc",
+                                                    "change_item",          "ad_name",
+                                                    "toy_buff_name",        "toy_buff_desc",
+                                                    "toy_rarity_desc",      "challenge_name",
+                                                    "challenge_desc",       "chest_name",
+                                                    "chance_text_show",     "least_card_text_1",
+                                                    "least_card_text_2",    "cash_name"});
+  ASSERT_FALSE(keys.empty());
+  for (const auto& key : keys) EXPECT_NE(texts.find("\n" + key + ","), std::string::npos) << key;
+}
+
+}  // namespace
+
+}  // namespace seafront
