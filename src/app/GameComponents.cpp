@@ -1,7 +1,13 @@
 #include "app/GameComponents.h"
 
+#include "app/GameController.h"
+#include "city/MoverComponents.h"
+#include "core/time/Timer.h"
 #include "platform/templates/ComponentTypes.h"
 #include "ui/CommonComponents.h"
+#include "ui/adaptation/AdaptationComponents.h"
+#include "ui/effects/EffectComponents.h"
+#include "ui/localization/LanguageComponents.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/windows/WindowComponents.h"
 
@@ -10,7 +16,12 @@ namespace seafront {
 void RegisterGameComponents(ComponentTypes& types) {
   RegisterWindowComponents(types);
   RegisterCommonComponents(types);
+  RegisterAdaptationComponents(types);
+  RegisterEffectComponents(types);
+  RegisterLanguageComponents(types);
   types.Add<SoundManager>();
+  types.Add<GameController, Timer>();
+  RegisterMoverComponents(types);
 }
 
 }  // namespace seafront
