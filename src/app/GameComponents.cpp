@@ -2,8 +2,10 @@
 
 #include "app/GameController.h"
 #include "city/MoverComponents.h"
+#include "city/map/MapComponents.h"
 #include "core/time/Timer.h"
 #include "platform/templates/ComponentTypes.h"
+#include "screens/map/MapScreenComponents.h"
 #include "ui/CommonComponents.h"
 #include "ui/adaptation/AdaptationComponents.h"
 #include "ui/effects/EffectComponents.h"
@@ -22,6 +24,8 @@ void RegisterGameComponents(ComponentTypes& types) {
   types.Add<SoundManager>();
   types.Add<GameController, Timer>();
   RegisterMoverComponents(types);
+  RegisterMapComponents(types);
+  RegisterMapScreenComponents(types);
 }
 
 }  // namespace seafront

@@ -2,7 +2,8 @@
 
 #include <numbers>
 
-//INC
+#include "platform/base/Time.h"
+#include "platform/templates/Fields.h"
 
 namespace seafront {
 namespace {

@@ -1,7 +1,6 @@
 #pragma once
 
-
-//INC
+#include "platform/scene/Component.h"
 
 namespace seafront {
 

@@ -1,7 +1,8 @@
 #pragma once
 
-
-//INC
+#include "platform/base/Time.h"
+#include "platform/scene/Component.h"
+#include "platform/templates/Fields.h"
 
 namespace seafront {
 

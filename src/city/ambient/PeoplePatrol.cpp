@@ -1,7 +1,7 @@
 #include "city/ambient/PeoplePatrol.h"
 
-
-//INC
+#include "city/ambient/Waypoint.h"
+#include "platform/templates/Fields.h"
 
 namespace seafront {
 

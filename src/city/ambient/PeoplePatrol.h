@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-//INC
+#include "core/base/ComponentBase.h"
+#include "platform/widgets/Sprite.h"
 
 namespace seafront {
 

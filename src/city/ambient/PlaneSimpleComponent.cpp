@@ -1,7 +1,9 @@
 #include "city/ambient/PlaneSimpleComponent.h"
 
-
-//INC
+#include "city/buildings/BuildingManager.h"
+#include "core/base/BuildingType.h"
+#include "core/base/InstanceManager.h"
+#include "platform/templates/Fields.h"
 
 namespace seafront {
 namespace {
@@ -41,7 +43,7 @@ void PlaneSimpleComponent::HandleMessage(const MessageBody& body) {
 
 void PlaneSimpleComponent::StartWhenDue() {
   const auto* stage = InstanceManager::BuildingManager().GetBuildingChangeConfig(BuildingType::StockExchange, 1);
-  if (stage == nullptr || stage->PotIndex <= kLastStageWithoutPlane || isPlalying) return;
+  if ((stage != nullptr && stage->PotIndex <= kLastStageWithoutPlane) || isPlalying) return;
   isPlalying = true;
   Repeat(kFirstArrival, kFlightInterval, [this] { Fly(pathVector.at(0), {0, 0}, kArrivalSeconds); });
   Repeat(kFirstDeparture, kFlightInterval, [this] { Fly({0, 0}, pathVector.at(1), kDepartureSeconds); });

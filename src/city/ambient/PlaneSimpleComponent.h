@@ -2,7 +2,8 @@
 
 #include <vector>
 
-//INC
+#include "core/base/ComponentBase.h"
+#include "platform/animation/Tween.h"
 
 namespace seafront {
 

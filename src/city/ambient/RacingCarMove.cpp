@@ -1,7 +1,9 @@
 #include "city/ambient/RacingCarMove.h"
 
-
-//INC
+#include "city/ambient/Waypoint.h"
+#include "city/buildings/BuildingManager.h"
+#include "core/base/InstanceManager.h"
+#include "platform/templates/Fields.h"
 
 namespace seafront {
 

@@ -2,7 +2,8 @@
 
 #include <vector>
 
-//INC
+#include "core/base/ComponentBase.h"
+#include "platform/widgets/Sprite.h"
 
 namespace seafront {
 

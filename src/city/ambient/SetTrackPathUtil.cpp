@@ -1,7 +1,6 @@
 #include "city/ambient/SetTrackPathUtil.h"
 
-
-//INC
+#include "platform/templates/Fields.h"
 
 namespace seafront {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-
-//INC
+#include "platform/scene/Component.h"
+#include "ui/resources/PositionDefine.h"
 
 namespace seafront {
 

@@ -1,7 +1,7 @@
 #include "city/ambient/WayPointEffect.h"
 
-
-//INC
+#include "platform/animation/Tween.h"
+#include "platform/templates/Fields.h"
 
 namespace seafront {
 

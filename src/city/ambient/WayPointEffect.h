@@ -2,7 +2,7 @@
 
 #include <vector>
 
-//INC
+#include "platform/scene/Component.h"
 
 namespace seafront {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-
-//INC
+#include "platform/base/Math.h"
+#include "platform/scene/Node.h"
 
 namespace seafront {
 

@@ -1,7 +1,21 @@
 #include "city/camera/CameraComponent.h"
 
-
-//INC
+#include "city/buildings/BuildingManager.h"
+#include "city/buildings/CityManager.h"
+#include "city/hotel/HotelManager.h"
+#include "city/map/Blocks.h"
+#include "city/traffic/CarManager.h"
+#include "core/base/InstanceManager.h"
+#include "core/messages/MessageManager.h"
+#include "core/save/CommonDataHandler.h"
+#include "core/time/GameTimeManager.h"
+#include "core/time/TimeUtils.h"
+#include "core/wallet/GameDataManager.h"
+#include "screens/tutorial/GuideManager.h"
+#include "ui/sound/AudioClipType.h"
+#include "ui/sound/SoundManager.h"
+#include "ui/windows/GameUIUtils.h"
+#include "ui/windows/WindowID.h"
 
 namespace seafront {
 namespace {
@@ -28,30 +42,23 @@ void CameraComponent::OnComponentUpdate() {
 
 std::vector<MessageName> CameraComponent::AddMessage() {
   using enum MessageName;
-  return {ResetMoveCamera, ResetMoveCameraBegin, UnlockNewBuildingAction, BuildingChangeAction, UpdateBuildingShowPostion,
-          TaskMoveCameraToBuiling, TaskMoveCameraToBlock, TaskMoveCameraToVendingMachine};
+  return {ResetMoveCamera,           ResetMoveCameraBegin,    UnlockNewBuildingAction, BuildingChangeAction,
+          UpdateBuildingShowPostion, TaskMoveCameraToBuiling, TaskMoveCameraToBlock,   TaskMoveCameraToVendingMachine};
 }
 
 void CameraComponent::HandleMessage(const MessageBody& body) {
   const auto sight = [](size_t index) { return InstanceManager::BuildingManager().CameraShowPots().at(index); };
   switch (body.name) {
-    case MessageName::ResetMoveCamera:
-      return Object().SetPosition(kFlyInStart);
-    case MessageName::ResetMoveCameraBegin:
-      return FlyIn();
-    case MessageName::UnlockNewBuildingAction:
-      return GlideToNewBuilding(body.Get<BuildingType>(0));
+    case MessageName::ResetMoveCamera: return Object().SetPosition(kFlyInStart);
+    case MessageName::ResetMoveCameraBegin: return FlyIn();
+    case MessageName::UnlockNewBuildingAction: return GlideToNewBuilding(Blocks::NamedIn(body));
     case MessageName::BuildingChangeAction:
-    case MessageName::UpdateBuildingShowPostion:
-      return UpdatePositionByView(body.Get<BuildingType>(0));
-    case MessageName::TaskMoveCameraToBuiling:
-      return JumpForTask(sight(Blocks::IndexOf(static_cast<BuildingType>(body.Get<int>(0)))));
+    case MessageName::UpdateBuildingShowPostion: return UpdatePositionByView(Blocks::NamedIn(body));
+    case MessageName::TaskMoveCameraToBuiling: return JumpForTask(sight(Blocks::IndexOf(Blocks::NamedIn(body))));
     case MessageName::TaskMoveCameraToBlock:
       return JumpForTask(sight(InstanceManager::CityManager().GetCityCanBuildNum(body.Get<int>(0)) - 1));
-    case MessageName::TaskMoveCameraToVendingMachine:
-      return JumpForTask(body.Get<Vec2>(0));
-    default:
-      return;
+    case MessageName::TaskMoveCameraToVendingMachine: return JumpForTask(body.Get<Vec2>(0));
+    default: return;
   }
 }
 
@@ -95,10 +102,12 @@ void CameraComponent::JumpForTask(Vec2 place) {
 void CameraComponent::ShowRateUsView() {
   CommonDataHandler& data = CommonDataHandler::Instance();
   const std::int64_t now = GameTimeManager::Instance().CurrentUtcSeconds();
-  const bool wasAskedToday = data.OpenRateUsViewTimetemp() != 0 && TimeUtils::IsSameDay(data.OpenRateUsViewTimetemp(), now);
+  const bool wasAskedToday =
+      data.OpenRateUsViewTimetemp() != 0 && TimeUtils::IsSameDay(data.OpenRateUsViewTimetemp(), now);
   if (TimeUtils::IsSameDay(data.FirstLoginTime(), now) || data.HasBeenEvaluated() || wasAskedToday) return;
   std::vector<int> cities = data.HaveShowRateUpViewCityIdList();
-  if (GameUIUtils::GetCurrentTopWindow() != WindowID::MainView || std::ranges::count(cities, data.CurrentCityId()) > 0) return;
+  if (GameUIUtils::GetCurrentTopWindow() != WindowID::MainView || std::ranges::count(cities, data.CurrentCityId()) > 0)
+    return;
   cities.push_back(data.CurrentCityId());
   data.SetHaveShowRateUpViewCityIdList(cities);
 }

@@ -2,7 +2,9 @@
 
 #include <optional>
 
-//INC
+#include "core/base/BuildingType.h"
+#include "core/base/ComponentBase.h"
+#include "platform/animation/Tween.h"
 
 namespace seafront {
 

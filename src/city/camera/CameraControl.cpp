@@ -1,7 +1,16 @@
 #include "city/camera/CameraControl.h"
 
-
-//INC
+#include "city/buildings/BuildingManager.h"
+#include "city/map/Blocks.h"
+#include "core/base/InstanceManager.h"
+#include "core/save/CommonDataHandler.h"
+#include "core/wallet/GameDataManager.h"
+#include "platform/base/Time.h"
+#include "platform/scene/Scene.h"
+#include "screens/tutorial/GuideManager.h"
+#include "ui/adaptation/AdapterUtils.h"
+#include "ui/windows/GameUIUtils.h"
+#include "ui/windows/WindowID.h"
 
 namespace seafront {
 namespace {
@@ -17,13 +26,10 @@ constexpr float kFreeMargin = 70;
 Vec2 SwipeWeights(SwipeDirection direction) {
   switch (direction) {
     case SwipeDirection::Up:
-    case SwipeDirection::Down:
-      return {1, kGestureVerticalSpeed};
+    case SwipeDirection::Down: return {1, kGestureVerticalSpeed};
     case SwipeDirection::Left:
-    case SwipeDirection::Right:
-      return {kGestureHorizontalSpeed, 1};
-    default:
-      return Vec2(kGestureVerticalSpeed);
+    case SwipeDirection::Right: return {kGestureHorizontalSpeed, 1};
+    default: return Vec2(kGestureVerticalSpeed);
   }
 }
 
@@ -68,9 +74,12 @@ void CameraControl::OnComponentUpdate() {
 
 std::vector<MessageName> CameraControl::AddMessage() {
   using enum MessageName;
-  return {OnWindowClose, ResetMoveCamera, ResetMoveCameraFinish, UnlockBuildingCameraMoveOver, BuildingChangeAction,
-          UpdateBuildingShowPostion, GuideComplete6, GuideComplete7, GuideComplete8, GuideComplete9, GuideComplete10,
-          TaskMoveCameraSynchronizePostion};
+  return {OnWindowClose,         ResetMoveCamera,
+          ResetMoveCameraFinish, UnlockBuildingCameraMoveOver,
+          BuildingChangeAction,  UpdateBuildingShowPostion,
+          GuideComplete6,        GuideComplete7,
+          GuideComplete8,        GuideComplete9,
+          GuideComplete10,       TaskMoveCameraSynchronizePostion};
 }
 
 void CameraControl::HandleMessage(const MessageBody& body) {
@@ -84,10 +93,8 @@ void CameraControl::HandleMessage(const MessageBody& body) {
       GameDataManager::Instance().IsCanMove = true;
       return;
     case MessageName::BuildingChangeAction:
-    case MessageName::UpdateBuildingShowPostion:
-      return UpdatePositionByView(body.Get<BuildingType>(0));
-    default:
-      return SynchronizePostion();
+    case MessageName::UpdateBuildingShowPostion: return UpdatePositionByView(Blocks::NamedIn(body));
+    default: return SynchronizePostion();
   }
 }
 
@@ -100,7 +107,8 @@ void CameraControl::On_SwipeEnd(const Gesture& gesture) {
   if (!IsCanMove()) return;
   const Vec2 wanted = mapCamera->Object().Position() - gesture.deltaPosition * SwipeWeights(gesture.swipe);
   const auto& bounds = ResourcesHelper::Bounds();
-  constraint = {Confine(wanted.x, bounds.max_x_left, bounds.max_x_Right), Confine(wanted.y, bounds.max_y_down, bounds.max_y_up)};
+  constraint = {Confine(wanted.x, bounds.max_x_left, bounds.max_x_Right),
+                Confine(wanted.y, bounds.max_y_down, bounds.max_y_up)};
 }
 
 void CameraControl::On_PinchIn(const Gesture& gesture) {
@@ -111,7 +119,9 @@ void CameraControl::On_PinchOut(const Gesture& gesture) {
   if (IsCanMove()) mapCamera->SetSize(std::max(mapCamera->Size() - ZoomOf(gesture), ResourcesHelper::CAMERA_MIN_SIZE));
 }
 
-void CameraControl::On_PinchEnd(const Gesture& /*gesture*/) { mapCamera->SetSize(std::min(mapCamera->Size(), currMaxSize)); }
+void CameraControl::On_PinchEnd(const Gesture& /*gesture*/) {
+  mapCamera->SetSize(std::min(mapCamera->Size(), currMaxSize));
+}
 
 void CameraControl::OnTouchStart2Fingers(const Gesture& /*gesture*/) {
   if (IsCanMove()) currMaxSize = GetCurrCameraMaxSize();
@@ -120,13 +130,16 @@ void CameraControl::OnTouchStart2Fingers(const Gesture& /*gesture*/) {
 float CameraControl::GetCurrCameraMaxSize() const {
   const auto& bounds = ResourcesHelper::Bounds();
   const Vec2 p = constraint / (ResourcesHelper::CAMERA_MAX_SIZE / mapCamera->Size());
-  const float margin = std::min({p.x - bounds.max_x_left, bounds.max_x_Right - p.x, bounds.max_y_up - p.y, p.y - bounds.max_y_down});
+  const float margin =
+      std::min({p.x - bounds.max_x_left, bounds.max_x_Right - p.x, bounds.max_y_up - p.y, p.y - bounds.max_y_down});
   if (margin > kFreeMargin) return ResourcesHelper::CAMERA_MAX_SIZE;
-  return std::min(mapCamera->Size() + margin / (ResourcesHelper::originHeight / screenScale), ResourcesHelper::CAMERA_MAX_SIZE);
+  return std::min(mapCamera->Size() + margin / (ResourcesHelper::originHeight / screenScale),
+                  ResourcesHelper::CAMERA_MAX_SIZE);
 }
 
 void CameraControl::UpdatePositionByView(BuildingType facility) {
-  if (CommonDataHandler::Instance().CurrentCompleteTriggleGuideIndex() < GuideManager::kAllSteps) return SynchronizePostion();
+  if (CommonDataHandler::Instance().CurrentCompleteTriggleGuideIndex() < GuideManager::kAllSteps)
+    return SynchronizePostion();
   constraint = InstanceManager::BuildingManager().BuildingShowPos().at(Blocks::IndexOf(facility));
   isShowBuildingView = true;
 }

@@ -1,7 +1,10 @@
 #pragma once
 
-
-//INC
+#include "core/base/BuildingType.h"
+#include "core/base/ComponentBase.h"
+#include "platform/input/Gestures.h"
+#include "platform/scene/Camera.h"
+#include "ui/resources/ResourcesHelper.h"
 
 namespace seafront {
 

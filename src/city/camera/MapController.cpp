@@ -1,7 +1,9 @@
 #include "city/camera/MapController.h"
 
-
-//INC
+#include "platform/input/Input.h"
+#include "platform/input/Touch.h"
+#include "platform/scene/Camera.h"
+#include "platform/templates/Fields.h"
 
 namespace seafront {
 namespace {
@@ -23,7 +25,8 @@ void MapController::Awake() {
   });
   Object().OnDrag([this](Vec2 /*delta*/) {
     const auto point = SingleTouch();
-    if (point && canvas->Bounds().Contains(canvas->Object().ToLocal(*point))) Object().SetWorldPosition(*point + offset);
+    if (point && canvas->Bounds().Contains(canvas->Object().ToLocal(*point)))
+      Object().SetWorldPosition(*point + offset);
   });
 }
 

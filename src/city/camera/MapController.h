@@ -2,7 +2,8 @@
 
 #include <optional>
 
-//INC
+#include "platform/scene/Component.h"
+#include "platform/widgets/Widget.h"
 
 namespace seafront {
 

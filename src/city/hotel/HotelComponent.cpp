@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
-//INC
+#include "city/hotel/HotelManager.h"
+#include "core/base/InstanceManager.h"
+#include "platform/templates/Fields.h"
 
 namespace seafront {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-
-//INC
+#include "core/base/ComponentBase.h"
+#include "platform/widgets/Label.h"
 
 namespace seafront {
 

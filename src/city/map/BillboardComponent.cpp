@@ -1,7 +1,12 @@
 #include "city/map/BillboardComponent.h"
 
-
-//INC
+#include "core/base/InstanceManager.h"
+#include "core/save/CommonDataHandler.h"
+#include "platform/templates/Fields.h"
+#include "screens/tutorial/GuideManager.h"
+#include "ui/windows/GameUIUtils.h"
+#include "ui/windows/ManagerWindowContextData.h"
+#include "ui/windows/WindowID.h"
 
 namespace seafront {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-//INC
+#include "core/base/ComponentBase.h"
 
 namespace seafront {
 

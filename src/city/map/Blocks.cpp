@@ -1,9 +1,18 @@
 #include "city/map/Blocks.h"
 
-
-//INC
+#include "city/buildings/BuildingManager.h"
+#include "city/buildings/CityManager.h"
+#include "core/base/InstanceManager.h"
+#include "core/save/CommonDataHandler.h"
+#include "core/time/TimeUtils.h"
+#include "ui/resources/ResourcesHelper.h"
 
 namespace seafront {
+
+BuildingType Blocks::NamedIn(const MessageBody& body) {
+  const int* id = std::any_cast<int>(&body.param.at(0));
+  return id != nullptr ? static_cast<BuildingType>(*id) : body.Get<BuildingType>(0);
+}
 
 size_t Blocks::IndexOf(BuildingType type) { return static_cast<size_t>(IdOf(type) - ResourcesHelper::BuildingBaseId); }
 

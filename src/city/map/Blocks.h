@@ -2,7 +2,9 @@
 
 #include <optional>
 
-//INC
+#include "core/base/BuildingType.h"
+#include "core/messages/MessageBody.h"
+#include "platform/base/Color.h"
 
 namespace seafront {
 
@@ -12,6 +14,8 @@ class Blocks {
   /// The tint of a block that is on offer but not bought.
   static constexpr Color kUnbought{100 / 255.0F, 100 / 255.0F, 100 / 255.0F, 1};
 
+  /// The facility that a message names first, by type or by id.
+  static BuildingType NamedIn(const MessageBody& body);
   /// An attraction's place in the lists that have an entry for each.
   static size_t IndexOf(BuildingType type);
   static BuildingType AttractionAt(size_t index);

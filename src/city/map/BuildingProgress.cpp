@@ -1,7 +1,22 @@
 #include "city/map/BuildingProgress.h"
 
-
-//INC
+#include "city/buildings/BuildingManager.h"
+#include "city/map/Blocks.h"
+#include "city/visitors/PeopleManager.h"
+#include "core/base/BuildingType.h"
+#include "core/base/InstanceManager.h"
+#include "core/messages/MessageManager.h"
+#include "core/numbers/BigNumber.h"
+#include "core/wallet/GameDataManager.h"
+#include "core/wallet/ItemType.h"
+#include "features/buffs/BuildingSpeedUpManager.h"
+#include "platform/base/Time.h"
+#include "ui/pools/PoolManager.h"
+#include "ui/pools/PoolType.h"
+#include "ui/resources/ResourcesHelper.h"
+#include "ui/rewards/GetCashAnimation.h"
+#include "ui/sound/AudioClipType.h"
+#include "ui/sound/SoundManager.h"
 
 namespace seafront {
 namespace {

@@ -1,7 +1,8 @@
 #pragma once
 
-
-//INC
+#include "core/base/ComponentBase.h"
+#include "platform/templates/Fields.h"
+#include "platform/widgets/Sprite.h"
 
 namespace seafront {
 

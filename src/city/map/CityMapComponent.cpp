@@ -2,7 +2,22 @@
 
 #include <fmt/core.h>
 
-//INC
+#include "city/buildings/BuildingManager.h"
+#include "city/buildings/CityManager.h"
+#include "city/map/Blocks.h"
+#include "city/vending/VendingMachineManager.h"
+#include "config/city/CityConfigModel.h"
+#include "core/base/InstanceManager.h"
+#include "core/messages/MessageManager.h"
+#include "core/save/CommonDataHandler.h"
+#include "platform/base/Color.h"
+#include "platform/base/EnumNames.h"
+#include "screens/tutorial/GuideManager.h"
+#include "ui/pools/PoolManager.h"
+#include "ui/pools/PoolType.h"
+#include "ui/resources/ResourcesHelper.h"
+#include "ui/windows/GameUIUtils.h"
+#include "ui/windows/WindowID.h"
 
 namespace seafront {
 namespace {
@@ -15,41 +30,35 @@ bool IsBuilt(BuildingType type) { return InstanceManager::BuildingManager().Buil
 
 std::vector<MessageName> CityMapComponent::AddMessage() {
   using enum MessageName;
-  return {CashChangeAction, ResetAction, UnlockNewBuildingAction, BuildingStartProgress, SetAllBuildingMaxLevel,
-          BuyNewBlockAction, NewBlockCdOverAction, GuideComplete6};
+  return {CashChangeAction,       ResetAction,       UnlockNewBuildingAction, BuildingStartProgress,
+          SetAllBuildingMaxLevel, BuyNewBlockAction, NewBlockCdOverAction,    GuideComplete6};
 }
 
 void CityMapComponent::HandleMessage(const MessageBody& body) {
   switch (body.name) {
-    case MessageName::CashChangeAction:
-      return UpdateHintPrices();
-    case MessageName::ResetAction:
-      ResetBuildingShow();
-      return ShowNextBlock();
-    case MessageName::UnlockNewBuildingAction:
-      return OnBuildingUnlocked(body.Get<BuildingType>(0));
+    case MessageName::CashChangeAction: return UpdateHintPrices();
+    case MessageName::ResetAction: ResetBuildingShow(); return ShowNextBlock();
+    case MessageName::UnlockNewBuildingAction: return OnBuildingUnlocked(body.Get<BuildingType>(0));
     case MessageName::BuildingStartProgress: {
       BuildingProgress& ring = *buildingProgressDic.at(body.Get<int>(0));
       ring.Object().SetActive(true);
       return ring.StartProgress(body.Get<int>(0), static_cast<float>(body.Get<double>(1)));
     }
-    case MessageName::SetAllBuildingMaxLevel:
-      return ShowEverything();
+    case MessageName::SetAllBuildingMaxLevel: return ShowEverything();
     case MessageName::BuyNewBlockAction:
     case MessageName::NewBlockCdOverAction:
-      plots.at(static_cast<BuildingType>(body.Get<int>(0))).block->SetTint(Color::White());
+      plots.at(Blocks::NamedIn(body)).block->SetTint(Color::White());
       if (body.name == MessageName::NewBlockCdOverAction) UpdateBuildTipShow();
       return;
-    case MessageName::GuideComplete6:
-      return UpdateBuildTipShow();
-    default:
-      return;
+    case MessageName::GuideComplete6: return UpdateBuildTipShow();
+    default: return;
   }
 }
 
 void CityMapComponent::InitView() {
   for (int id = IdOf(BuildingType::Restaurant); id <= IdOf(BuildingType::Lounge); ++id) {
-    buildingProgressDic[id] = Object().At(fmt::format("ProgressParent/BuildingProgress_{}", id)).Get<BuildingProgress>();
+    buildingProgressDic[id] =
+        Object().At(fmt::format("ProgressParent/BuildingProgress_{}", id)).Get<BuildingProgress>();
     if (id <= IdOf(BuildingType::BeachResort)) FindPlot(static_cast<BuildingType>(id));
   }
   ShowOwnedPlots();

@@ -3,7 +3,12 @@
 #include <map>
 #include <vector>
 
-//INC
+#include "city/map/BuildingProgress.h"
+#include "city/map/widgets/BuildableHint.h"
+#include "city/map/widgets/PlotUnlockTipComponent.h"
+#include "core/base/BuildingType.h"
+#include "core/base/ComponentBase.h"
+#include "platform/widgets/Widget.h"
 
 namespace seafront {
 

@@ -1,7 +1,7 @@
 #include "city/map/MainMapToyComponent.h"
 
-
-//INC
+#include "core/base/InstanceManager.h"
+#include "features/toys/ToyManager.h"
 
 namespace seafront {
 

@@ -1,8 +1,5 @@
 #pragma once
 
-
-//INC
-
 namespace seafront {
 
 class ComponentTypes;

@@ -1,7 +1,8 @@
 #include "city/toll/FastThrounghComponent.h"
 
-
-//INC
+#include "city/toll/TollStationManager.h"
+#include "core/base/InstanceManager.h"
+#include "features/buffs/FastThroughManager.h"
 
 namespace seafront {
 

@@ -2,7 +2,8 @@
 
 #include <vector>
 
-//INC
+#include "core/base/ComponentBase.h"
+#include "platform/templates/Fields.h"
 
 namespace seafront {
 

@@ -1,7 +1,10 @@
 #include "city/toll/TollStationComponent.h"
 
-
-//INC
+#include "city/toll/TollStationManager.h"
+#include "core/base/InstanceManager.h"
+#include "platform/templates/Fields.h"
+#include "ui/sound/AudioClipType.h"
+#include "ui/sound/SoundManager.h"
 
 namespace seafront {
 namespace {

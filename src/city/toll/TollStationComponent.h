@@ -2,7 +2,9 @@
 
 #include <vector>
 
-//INC
+#include "core/base/ComponentBase.h"
+#include "platform/widgets/ParticleSystem.h"
+#include "platform/widgets/Sprite.h"
 
 namespace seafront {
 

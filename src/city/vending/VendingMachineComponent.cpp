@@ -1,7 +1,21 @@
 #include "city/vending/VendingMachineComponent.h"
 
-
-//INC
+#include "city/vending/VendingMachineManager.h"
+#include "city/visitors/PeopleManager.h"
+#include "core/base/InstanceManager.h"
+#include "core/messages/MessageManager.h"
+#include "core/numbers/BigNumber.h"
+#include "core/save/CommonDataHandler.h"
+#include "core/time/GameTimeManager.h"
+#include "features/tasks/ChallengeManager.h"
+#include "features/tasks/TaskType.h"
+#include "platform/templates/Fields.h"
+#include "screens/tutorial/GuideManager.h"
+#include "ui/pools/PoolManager.h"
+#include "ui/pools/PoolType.h"
+#include "ui/rewards/GetCashAnimation.h"
+#include "ui/sound/AudioClipType.h"
+#include "ui/sound/SoundManager.h"
 
 namespace seafront {
 

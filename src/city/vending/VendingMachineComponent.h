@@ -1,7 +1,6 @@
 #pragma once
 
-
-//INC
+#include "core/base/ComponentBase.h"
 
 namespace seafront {
 

@@ -2,7 +2,14 @@
 
 #include <fmt/core.h>
 
-//INC
+#include "city/ship/ShipManager.h"
+#include "core/base/InstanceManager.h"
+#include "platform/base/Time.h"
+#include "platform/templates/Fields.h"
+#include "screens/tutorial/GuideManager.h"
+#include "ui/sound/SoundManager.h"
+#include "ui/windows/GameUIUtils.h"
+#include "ui/windows/WindowID.h"
 
 namespace seafront {
 

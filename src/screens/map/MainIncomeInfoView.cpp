@@ -1,7 +1,13 @@
 #include "screens/map/MainIncomeInfoView.h"
 
-
-//INC
+#include "city/buildings/BuildingManager.h"
+#include "city/hotel/HotelManager.h"
+#include "city/toll/TollStationManager.h"
+#include "core/base/InstanceManager.h"
+#include "core/numbers/BigNumber.h"
+#include "core/time/GameTimeManager.h"
+#include "platform/templates/Fields.h"
+#include "ui/localization/SetUILocalize.h"
 
 namespace seafront {
 namespace {

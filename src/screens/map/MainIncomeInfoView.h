@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-//INC
+#include "platform/widgets/Label.h"
+#include "ui/windows/WindowBase.h"
 
 namespace seafront {
 

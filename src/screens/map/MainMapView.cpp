@@ -1,7 +1,17 @@
 #include "screens/map/MainMapView.h"
 
-
-//INC
+#include "city/buildings/BuildingManager.h"
+#include "city/buildings/CityManager.h"
+#include "config/city/CityConfigModel.h"
+#include "core/base/BuildingType.h"
+#include "core/base/InstanceManager.h"
+#include "core/numbers/ConvertUtil.h"
+#include "core/save/CommonDataHandler.h"
+#include "platform/base/Strings.h"
+#include "platform/scene/Scene.h"
+#include "platform/templates/Fields.h"
+#include "ui/adaptation/AdapterUtils.h"
+#include "ui/resources/ResourcesHelper.h"
 
 namespace seafront {
 namespace {
@@ -10,8 +20,10 @@ namespace {
 const CityConfigModel& LastShownCity() {
   const CityManager& cities = InstanceManager::CityManager();
   const int city = CommonDataHandler::Instance().CurrentCityId();
-  const bool offersNext = city == 1 || InstanceManager::BuildingManager().BuildingIsUnlock(cities.GetCanUnlockBuildingMaxType());
-  return offersNext && city < ResourcesHelper::BLOCK_COUNT_MAX ? cities.CityConfigDic().at(city + 1) : cities.CityConfigModel();
+  const bool offersNext =
+      city == 1 || InstanceManager::BuildingManager().BuildingIsUnlock(cities.GetCanUnlockBuildingMaxType());
+  return offersNext && city < ResourcesHelper::BLOCK_COUNT_MAX ? cities.CityConfigDic().at(city + 1)
+                                                               : cities.CityConfigModel();
 }
 
 }  // namespace
@@ -28,7 +40,8 @@ void MainMapView::UpdateMapDragRange() {
 
 void MainMapView::HandleSlidingBoundary(int width, int height) const {
   const Vec2 halfMap{width / 2, height / 2};
-  const Vec2 halfView = Vec2{ResourcesHelper::originWidth, ResourcesHelper::originHeight / screenScale} * 0.5F * ResourcesHelper::CAMERA_MAX_SIZE;
+  const Vec2 halfView = Vec2{ResourcesHelper::originWidth, ResourcesHelper::originHeight / screenScale} * 0.5F *
+                        ResourcesHelper::CAMERA_MAX_SIZE;
   const Vec2 reach = halfMap - halfView;
   const Vec2 centre = halfMap + ResourcesHelper::initOffset - Vec2{0, ResourcesHelper::MAP_BOTTOM_ADD_LENGTH};
   auto& bounds = ResourcesHelper::Bounds();

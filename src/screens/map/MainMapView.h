@@ -1,7 +1,8 @@
 #pragma once
 
-
-//INC
+#include "platform/scene/Camera.h"
+#include "platform/widgets/Sprite.h"
+#include "ui/windows/WindowBase.h"
 
 namespace seafront {
 

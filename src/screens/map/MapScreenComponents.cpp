@@ -1,7 +1,9 @@
 #include "screens/map/MapScreenComponents.h"
 
-
-//INC
+#include "platform/templates/ComponentTypes.h"
+#include "screens/map/LoadingView.h"
+#include "screens/map/MainIncomeInfoView.h"
+#include "screens/map/MainMapView.h"
 
 namespace seafront {
 

@@ -1,7 +1,6 @@
 #include "city/map/decorations/AnimationEffect.h"
 
-
-//INC
+#include "platform/animation/Animation.h"
 
 namespace seafront {
 

@@ -3,7 +3,8 @@
 #include <array>
 #include <vector>
 
-//INC
+#include "core/base/BuildingType.h"
+#include "core/base/ComponentBase.h"
 
 namespace seafront {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-
-//INC
+#include "core/base/BuildingType.h"
+#include "core/base/ComponentBase.h"
 
 namespace seafront {
 

@@ -1,7 +1,9 @@
 #include "city/map/decorations/ThemeParkPotHelper.h"
 
-
-//INC
+#include "city/buildings/BuildingManager.h"
+#include "config/city/BuildingConfigModel.h"
+#include "core/base/InstanceManager.h"
+#include "platform/templates/Fields.h"
 
 namespace seafront {
 

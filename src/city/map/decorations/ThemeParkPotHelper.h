@@ -2,7 +2,8 @@
 
 #include <vector>
 
-//INC
+#include "core/base/BuildingType.h"
+#include "core/base/ComponentBase.h"
 
 namespace seafront {
 

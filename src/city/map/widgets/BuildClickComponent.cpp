@@ -1,15 +1,21 @@
 #include "city/map/widgets/BuildClickComponent.h"
 
-
-//INC
+#include "city/helicopter/PlaneManager.h"
+#include "city/vending/VendingMachineManager.h"
+#include "core/base/InstanceManager.h"
+#include "platform/templates/Fields.h"
+#include "screens/tutorial/GuideManager.h"
+#include "services/offers/WatchVideoType.h"
+#include "ui/windows/BaseWindowContextData.h"
+#include "ui/windows/GameUIUtils.h"
 
 namespace seafront {
 
 void BuildClickComponent::Bind(Fields& fields) {
   fields.Required("_HotelBtn", hotelBtn);
   fields.Required("_TollStationBtn", tollStationBtn);
-  fields.Required("_PlaneBtnCollider", planeBtnCollider);
-  fields.Required("_PlaneBubbleCollider", planeBubbleCollider);
+  fields.Optional("_PlaneBtnCollider", planeBtnCollider);
+  fields.Optional("_PlaneBubbleCollider", planeBubbleCollider);
 }
 
 std::vector<MessageName> BuildClickComponent::AddMessage() {
@@ -24,12 +30,14 @@ void BuildClickComponent::HandleMessage(const MessageBody& body) {
 void BuildClickComponent::InitView() {
   hotelBtn->OnClick([] { OpenFacility(WindowID::HotelView); });
   tollStationBtn->OnClick([] { OpenFacility(WindowID::TollStationView); });
+  if (!planeBtnCollider) return;
   planeBtnCollider->Object().OnClick(OnPlaneBtnClick);
   planeBubbleCollider->Object().OnClick(OnPlaneBtnClick);
   SetPlaneClickable(false);
 }
 
 void BuildClickComponent::SetPlaneClickable(bool clickable) {
+  if (!planeBtnCollider) return;
   planeBtnCollider->SetEnabled(clickable);
   planeBubbleCollider->SetEnabled(clickable);
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-
-//INC
+#include "core/base/ComponentBase.h"
+#include "platform/input/Collider.h"
+#include "ui/windows/WindowID.h"
 
 namespace seafront {
 

@@ -1,7 +1,14 @@
 #include "city/map/widgets/BuildableHint.h"
 
-
-//INC
+#include "city/buildings/BuildingManager.h"
+#include "core/base/InstanceManager.h"
+#include "core/wallet/GameDataManager.h"
+#include "core/wallet/ItemType.h"
+#include "platform/templates/Fields.h"
+#include "ui/sound/AudioClipType.h"
+#include "ui/sound/SoundManager.h"
+#include "ui/windows/GameUIUtils.h"
+#include "ui/windows/WindowID.h"
 
 namespace seafront {
 

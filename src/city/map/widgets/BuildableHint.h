@@ -1,7 +1,10 @@
 #pragma once
 
-
-//INC
+#include "core/base/BuildingType.h"
+#include "core/base/ComponentBase.h"
+#include "core/numbers/BigNumber.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Sprite.h"
 
 namespace seafront {
 

@@ -1,7 +1,12 @@
 #include "city/map/widgets/BuildingBlockComponent.h"
 
-
-//INC
+#include "city/buildings/BuildingManager.h"
+#include "city/map/Blocks.h"
+#include "core/base/InstanceManager.h"
+#include "core/save/CommonDataHandler.h"
+#include "platform/templates/Fields.h"
+#include "platform/widgets/Widget.h"
+#include "ui/resources/ResourcesHelper.h"
 
 namespace seafront {
 namespace {
@@ -33,15 +38,12 @@ void BuildingBlockComponent::HandleMessage(const MessageBody& body) {
       });
       if (const auto next = Blocks::Next()) TintCover(*next, Blocks::kUnbought);
       return;
-    case MessageName::ResetAction:
-      return ShowSavedState();
+    case MessageName::ResetAction: return ShowSavedState();
     case MessageName::SetAllBuildingMaxLevel:
       for (const auto& [type, cover] : covers) ShowCover(type, false);
       return;
-    case MessageName::BuyNewBlockAction:
-      return TintCover(static_cast<BuildingType>(body.Get<int>(0)), Color::White());
-    default:
-      return;
+    case MessageName::BuyNewBlockAction: return TintCover(Blocks::NamedIn(body), Color::White());
+    default: return;
   }
 }
 

@@ -2,7 +2,9 @@
 
 #include <map>
 
-//INC
+#include "core/base/BuildingType.h"
+#include "core/base/ComponentBase.h"
+#include "platform/base/Color.h"
 
 namespace seafront {
 

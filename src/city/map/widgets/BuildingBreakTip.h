@@ -1,7 +1,8 @@
 #pragma once
 
-
-//INC
+#include "core/base/ComponentBase.h"
+#include "platform/animation/Tween.h"
+#include "platform/templates/Fields.h"
 
 namespace seafront {
 

@@ -1,7 +1,14 @@
 #include "city/map/widgets/BuildingUpgradeTip.h"
 
-
-//INC
+#include "city/buildings/BuildingManager.h"
+#include "city/hotel/HotelManager.h"
+#include "city/map/Blocks.h"
+#include "city/toll/TollStationManager.h"
+#include "core/base/BuildingType.h"
+#include "core/base/InstanceManager.h"
+#include "features/marketing/MarketingManager.h"
+#include "platform/templates/Fields.h"
+#include "screens/tutorial/GuideManager.h"
 
 namespace seafront {
 

@@ -2,7 +2,22 @@
 
 #include <fmt/core.h>
 
-//INC
+#include "city/buildings/BuildingManager.h"
+#include "city/buildings/CityManager.h"
+#include "city/map/Blocks.h"
+#include "core/base/InstanceManager.h"
+#include "core/messages/MessageManager.h"
+#include "core/numbers/BigNumber.h"
+#include "core/save/CommonDataHandler.h"
+#include "core/time/TimeUtils.h"
+#include "core/wallet/GameDataManager.h"
+#include "core/wallet/ItemType.h"
+#include "platform/base/Time.h"
+#include "platform/templates/Fields.h"
+#include "services/offers/ShowAdPlace.h"
+#include "ui/localization/SetUILocalize.h"
+#include "ui/localization/WidgetLooks.h"
+#include "ui/rewards/CommonButton.h"
 
 namespace seafront {
 namespace {
@@ -67,7 +82,7 @@ const CityConfigModel& PlotUnlockTipComponent::CityConfig() const {
 
 void PlotUnlockTipComponent::UpdateUnlockPartShow() {
   cityId = CommonDataHandler::Instance().CurrentCityId() + 1;
-  SetUILocalize(*buildingNameLabel, InstanceManager::BuildingManager().GetBuildingConfig(buildingType).BuildingName);
+  SetUILocalize(buildingNameLabel, InstanceManager::BuildingManager().GetBuildingConfig(buildingType).BuildingName);
   UpdateCashBtnStatu();
 }
 

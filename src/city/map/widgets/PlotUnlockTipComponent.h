@@ -2,7 +2,11 @@
 
 #include <cstdint>
 
-//INC
+#include "config/city/CityConfigModel.h"
+#include "core/base/BuildingType.h"
+#include "core/base/ComponentBase.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Sprite.h"
 
 namespace seafront {
 
