@@ -90,6 +90,7 @@ def _facilities():
         _group("TollPlaza", [*lanes, sprite("toll_office", layout.TOLL_OFFICE), _piece("TollStation", TOLL_STATION)],
                component="TollStationComponent FastThrounghComponent"),
         _piece("Billboard", layout.BILLBOARD),
+        element("Use", template="TownBuildMap/Ship", PathVector=[screen(*end) for end in layout.SHIP_ROUTE]),
         *machines])
 
 

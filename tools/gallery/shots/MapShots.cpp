@@ -105,11 +105,23 @@ const Shots kMapShots{
        game.Wait(2s);
      }},
     {"city-new", [](Studio& game) { ShowCity(game, {}); }},
-    {"city-mid", [](Studio& game) { ShowCity(game, {7, 8}); }},
-    {"city-full", [](Studio& game) { ShowCity(game, {kAttractions, 17}); }},
+    {"city-mid",
+     [](Studio& game) {
+       ShowCity(game, {7, 8});
+     }},
+    {"city-full",
+     [](Studio& game) {
+       ShowCity(game, {kAttractions, 17});
+     }},
     {"map-new", [](Studio& game) { ShowWholeMap(game, {}); }},
-    {"map-mid", [](Studio& game) { ShowWholeMap(game, {7, 8}); }},
-    {"map-full", [](Studio& game) { ShowWholeMap(game, {kAttractions, 17}); }},
+    {"map-mid",
+     [](Studio& game) {
+       ShowWholeMap(game, {7, 8});
+     }},
+    {"map-full",
+     [](Studio& game) {
+       ShowWholeMap(game, {kAttractions, 17});
+     }},
     {"look-1", [](Studio& game) { ShowLooks(game, 5); }},
     {"look-2", [](Studio& game) { ShowLooks(game, 11); }},
     {"look-3", [](Studio& game) { ShowLooks(game, 17); }},

@@ -14,8 +14,8 @@ namespace seafront {
 void BuildClickComponent::Bind(Fields& fields) {
   fields.Required("_HotelBtn", hotelBtn);
   fields.Required("_TollStationBtn", tollStationBtn);
-  fields.Optional("_PlaneBtnCollider", planeBtnCollider);
-  fields.Optional("_PlaneBubbleCollider", planeBubbleCollider);
+  fields.Required("_PlaneBtnCollider", planeBtnCollider);
+  fields.Required("_PlaneBubbleCollider", planeBubbleCollider);
 }
 
 std::vector<MessageName> BuildClickComponent::AddMessage() {
@@ -30,14 +30,12 @@ void BuildClickComponent::HandleMessage(const MessageBody& body) {
 void BuildClickComponent::InitView() {
   hotelBtn->OnClick([] { OpenFacility(WindowID::HotelView); });
   tollStationBtn->OnClick([] { OpenFacility(WindowID::TollStationView); });
-  if (!planeBtnCollider) return;
   planeBtnCollider->Object().OnClick(OnPlaneBtnClick);
   planeBubbleCollider->Object().OnClick(OnPlaneBtnClick);
   SetPlaneClickable(false);
 }
 
 void BuildClickComponent::SetPlaneClickable(bool clickable) {
-  if (!planeBtnCollider) return;
   planeBtnCollider->SetEnabled(clickable);
   planeBubbleCollider->SetEnabled(clickable);
 }
