@@ -2,9 +2,11 @@
 
 #include "app/GameController.h"
 #include "city/MoverComponents.h"
+#include "city/map/MapComponents.h"
 #include "core/time/Timer.h"
 #include "features/toys/ToyComponents.h"
 #include "platform/templates/ComponentTypes.h"
+#include "screens/map/MapScreenComponents.h"
 #include "ui/CommonComponents.h"
 #include "ui/adaptation/AdaptationComponents.h"
 #include "ui/effects/EffectComponents.h"
@@ -24,6 +26,8 @@ void RegisterGameComponents(ComponentTypes& types) {
   types.Add<GameController, Timer>();
   RegisterMoverComponents(types);
   RegisterToyComponents(types);
+  RegisterMapComponents(types);
+  RegisterMapScreenComponents(types);
 }
 
 }  // namespace seafront
