@@ -96,7 +96,8 @@ TEST_F(ShippedContentTest, EveryPictureThatATableNamesExists) {
 
 TEST_F(ShippedContentTest, EveryKeyStandsOnceWithNineTextsOfTheSamePlaceholders) {
   std::vector<std::string> header{"KEY"};
-  for (int i = 0; i < static_cast<int>(LanguagesType::Max); ++i) header.emplace_back(NameOf(static_cast<LanguagesType>(i)));
+  for (int i = 0; i < static_cast<int>(LanguagesType::Max); ++i)
+    header.emplace_back(NameOf(static_cast<LanguagesType>(i)));
   const auto rows = RowsOf(kTextsFile);
   ASSERT_EQ(rows.at(0), header);
 

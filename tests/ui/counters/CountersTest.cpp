@@ -83,8 +83,10 @@ class SectionProbe final : public WindowBase {
 TEST_F(CountersTest, TouchesLeadToTheShopsSectionsAndTheIncomeWindow) {
   ComponentTypes::Current().Add<SectionProbe>();
   using enum WindowID;
-  for (const auto& [touched, id, section] : {std::tuple{"Gold", ShopView, "1"}, {"Gold/Add", ShopView, "1"},
-                                             {"Cash/Add", ShopView, "3"}, {"Cash", MainIncomeInfoView, "none"}}) {
+  for (const auto& [touched, id, section] : {std::tuple{"Gold", ShopView, "1"},
+                                             {"Gold/Add", ShopView, "1"},
+                                             {"Cash/Add", ShopView, "3"},
+                                             {"Cash", MainIncomeInfoView, "none"}}) {
     host.resources.Override(fmt::format("Windows/{}.xml", NameOf(id)),
                             fmt::format(R"(<Window component="SectionProbe" _WindowID="{}"/>)", NameOf(id)));
     Tap(touched);

@@ -39,7 +39,9 @@ TEST_F(DialogsTest, TheNetworkWaitClosesItselfOnlyWhenAsked) {
 
 TEST_F(DialogsTest, EveryButtonClosesItsDialog) {
   using enum WindowID;
-  for (const auto& [id, button] : {std::pair{WarningView, "Close"}, {CommonTipView, "Close"}, {TwoBtnTipView, "Close"},
+  for (const auto& [id, button] : {std::pair{WarningView, "Close"},
+                                   {CommonTipView, "Close"},
+                                   {TwoBtnTipView, "Close"},
                                    {TwoBtnTipView, "Confirm"}}) {
     Open(id, ContextWith(std::string("Common_Free"), 7));
     Tap(button);
