@@ -4,6 +4,7 @@
 #include "city/MoverComponents.h"
 #include "core/time/Timer.h"
 #include "platform/templates/ComponentTypes.h"
+#include "screens/main/MainScreenComponents.h"
 #include "ui/CommonComponents.h"
 #include "ui/adaptation/AdaptationComponents.h"
 #include "ui/effects/EffectComponents.h"
@@ -16,6 +17,7 @@ namespace seafront {
 void RegisterGameComponents(ComponentTypes& types) {
   RegisterWindowComponents(types);
   RegisterCommonComponents(types);
+  RegisterMainScreenComponents(types);
   RegisterAdaptationComponents(types);
   RegisterEffectComponents(types);
   RegisterLanguageComponents(types);
