@@ -1,5 +1,8 @@
 #include "app/GameComponents.h"
 
+#include "app/GameController.h"
+#include "city/MoverComponents.h"
+#include "core/time/Timer.h"
 #include "platform/templates/ComponentTypes.h"
 #include "ui/CommonComponents.h"
 #include "ui/adaptation/AdaptationComponents.h"
@@ -17,6 +20,8 @@ void RegisterGameComponents(ComponentTypes& types) {
   RegisterEffectComponents(types);
   RegisterLanguageComponents(types);
   types.Add<SoundManager>();
+  types.Add<GameController, Timer>();
+  RegisterMoverComponents(types);
 }
 
 }  // namespace seafront
