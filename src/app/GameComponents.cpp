@@ -3,6 +3,7 @@
 #include "app/GameController.h"
 #include "city/MoverComponents.h"
 #include "core/time/Timer.h"
+#include "features/toys/ToyComponents.h"
 #include "platform/templates/ComponentTypes.h"
 #include "ui/CommonComponents.h"
 #include "ui/adaptation/AdaptationComponents.h"
@@ -22,6 +23,7 @@ void RegisterGameComponents(ComponentTypes& types) {
   types.Add<SoundManager>();
   types.Add<GameController, Timer>();
   RegisterMoverComponents(types);
+  RegisterToyComponents(types);
 }
 
 }  // namespace seafront
