@@ -39,8 +39,11 @@ TEST_F(StartUp, ASaveOfAnOlderVersionIsMigrated) {
     int cityId;
     bool upgraded;
     int cityIdAfter;
-  } cases[] = {{"2.2.9", 4, true, 2},  {"2.2.9", 2, true, 2},  {"2.3.0", 4, true, 4},
-               {"2.4.0", 4, false, 4}, {"garbage", 4, false, 4}};
+  } cases[] = {{"2.2.9", 4, true, 2},
+               {"2.2.9", 2, true, 2},
+               {"2.3.0", 4, true, 4},
+               {"2.4.0", 4, false, 4},
+               {"garbage", 4, false, 4}};
   host.device.info.applicationVersion = "2.3.1";
   for (const auto& [stored, cityId, upgraded, cityIdAfter] : cases) {
     SCOPED_TRACE(stored);

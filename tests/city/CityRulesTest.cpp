@@ -107,7 +107,8 @@ TEST_F(CityRules, MaxPurchasesStopAtTheCashOrAtTheirLimit) {
     EXPECT_EQ(Offer(Buildings().GetUpgardeMaxLevelCost(kRestaurant)), offer);
     EXPECT_EQ(Buildings().IsCanUpgradeBigLevel(kRestaurant), reachesStage);
   }
-  EXPECT_EQ(Offer(Buildings().GetUpgardeSeatsMaxLevelCost(kRestaurant)), std::pair(30.0, 2)) << "the third needs level 4";
+  EXPECT_EQ(Offer(Buildings().GetUpgardeSeatsMaxLevelCost(kRestaurant)), std::pair(30.0, 2))
+      << "the third needs level 4";
   EXPECT_EQ(Offer(Buildings().GetUpgardeQueueMaxLevelCost(kRestaurant)), std::pair(12.0, 2));
   EXPECT_EQ(Offer(TheHotel().GetMaxBuySeatsCost()), std::pair(30.0, 2));
 

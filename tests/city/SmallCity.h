@@ -47,13 +47,15 @@ offline_interval_time,120)");
       "-\n"
       "1001,6,100,0,2,10,0,1,0,6,0,0,1,3#4#6#9,10#20#40,0#0#0,1#1#4,queue,stages\n"
       "1002,6,100,0,2,20,0,1,0,10,300,0,2,1#2,10,0,1,queue,stages");
-  resources.Override("CSV/Building/queue.csv", "queue_num,queue_upgrade_cost,queue_upgrade_unit\n-\n4,5,0\n6,7,0\n8,9,0");
+  resources.Override("CSV/Building/queue.csv",
+                     "queue_num,queue_upgrade_cost,queue_upgrade_unit\n-\n4,5,0\n6,7,0\n8,9,0");
   resources.Override("CSV/Building/stages.csv",
                      "change_pot_id,change_pot_level,building_change_coefficient\n-\n1,1,1\n2,4,2\n3,6,4");
   resources.Override("CSV/hotel_config.csv",
                      "hotel_level,hotel_parking_num,hotel_upgrade_cost,hotel_upgrade_cost_unit\n-\n"
                      "1,4,10,0\n2,6,20,0\n3,9,40,0");
-  resources.Override("CSV/package_config.csv", "goods_id,extra_diamond_num\n-\n2002,1");
+  resources.Override("CSV/package_config.csv",
+                     "goods_id,goods_gp_price,goods_ios_price,extra_diamond_num,diamond_price\n-\n2002,0,0,1,0");
   resources.Override("CSV/vm_config.csv", "vm_id,refresh_cd,reward_time\n-\n1,300,6#7");
   resources.Override("CSV/vip_helicopter_reward.csv",
                      "city_id,cash_range,gold_range,reward_weight\n-\n1,6#6,5#10,100#0\n2,600#600,5#10,100#0");

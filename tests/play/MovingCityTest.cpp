@@ -39,7 +39,8 @@ class MovingCity : public Play {
 
   /// A city whose billboard brings that many cars a minute, and whose first ship is called off.
   void StartWithCars(int carsPerMinute, CityState city = {}) {
-    host.resources.Override("CSV/billboard_config.csv", fmt::format("billboard_level,billboard_car_get\n-\n1,{}", carsPerMinute));
+    host.resources.Override("CSV/billboard_config.csv",
+                            fmt::format("billboard_level,billboard_car_get\n-\n1,{}", carsPerMinute));
     StartInCity(*this, city);
     TheShip().SetIsStartGameAuto(false);
     At("Town/Ship").Get<TweenPosition>().SetEnabled(false);
@@ -97,8 +98,9 @@ TEST_F(MovingCity, ACarQueuesPaysAndParksAndDrivesOffWhenItsDriverIsBack) {
   EXPECT_EQ(CarsOnTheRoad(), 1U);
   const auto events = log.Take();
   ASSERT_GE(events.size(), 4U);
-  EXPECT_THAT(std::vector(events.begin(), events.begin() + 3),
-              testing::ElementsAre("TollStationRewardAnimation", "CarMovingToParkingAction 2", "BuildingCdTimeOver 1001"));
+  EXPECT_THAT(
+      std::vector(events.begin(), events.begin() + 3),
+      testing::ElementsAre("TollStationRewardAnimation", "CarMovingToParkingAction 2", "BuildingCdTimeOver 1001"));
   RunUntil([] { return People().cityPeopleCount == 0; });
   EXPECT_EQ(CommonDataHandler::Instance().EnterBuildingData(), R"({"1001":2})");
   EXPECT_EQ(Cars().LaveRooms(), TheHotel().TotalRooms());
@@ -140,14 +142,16 @@ TEST_F(MovingCity, ACarThatParksInAFullCityDrivesOffAndFreesItsRoom) {
 TEST_F(MovingCity, ACrowdStandsInLineIsServedInBatchesAndTheRestGoHomeAngry) {
   StartWithCars(0);
   const BuildingModel& service = Buildings().GetRuntimeData(1001);
+  Buildings().UpdateTimeingStatus(1001, true);
   const int crowd = service.AllQueue + 4;
   for (int car = 0; car < crowd; ++car) Park(1);
   RunUntil([] { return IsShown("Mood/Face"); });
   EXPECT_THAT(SpriteOf("Mood/Face"), testing::StartsWith("emoji_anger_"));
 
   RunUntil([&] {
-    return std::ssize(service.QueueList) == service.AllQueue - 1 &&
-           std::ranges::all_of(service.QueueList, [](auto& one) { return one->PeopleStatus() == PeopleStatusType::Queue; });
+    return std::ssize(service.QueueList) == service.AllQueue && std::ranges::all_of(service.QueueList, [](auto& one) {
+             return one->PeopleStatus() == PeopleStatusType::Queue;
+           });
   });
   int slot = 0;
   for (const Ref<PeopleAI>& visitor : service.QueueList) {
@@ -155,7 +159,8 @@ TEST_F(MovingCity, ACrowdStandsInLineIsServedInBatchesAndTheRestGoHomeAngry) {
     EXPECT_LT(Distance(visitor->Object().Position(), place), 3);
   }
   const int batch = std::min(slot, service.AllSeats);
-  RunUntil([&] { return std::ssize(service.QueueList) < slot; });
+  MessageManager::Instance().SendMessage(MessageName::BuildingCdTimeOver, 1001);
+  EXPECT_EQ(service.FillInCount, slot - batch);
   EXPECT_EQ(std::ssize(service.PeopleList), batch);
   RunUntil([] { return People().cityPeopleCount == 0; }, 60s);
   EXPECT_EQ(service.FillInCount, 0);

@@ -13,4 +13,7 @@ struct CityState {
 /// Writes the city into the game's store, starts the game over it and waits for the map.
 void StartInCity(Game& game, CityState city = {});
 
+/// Puts the map's camera over a place, at that orthographic size.
+void LookAt(Vec2 place, float size = 1.5F);
+
 }  // namespace seafront
