@@ -1,7 +1,7 @@
 """The helicopter that brings gifts."""
 
 from kit.iso import Picture
-from kit.palette import CORAL, INK, PURPLE, SUN, WHITE
+from kit.palette import INK, NAVY, PURPLE, SUN, WHITE
 from sprites.City.parts import props
 from sprites.City.parts.aircraft import helicopter, rotor
 
@@ -13,7 +13,7 @@ def crate(pic):
 
 
 def sprites():
-    yield "helicopter", Picture.of(helicopter, CORAL, SUN).svg()
+    yield "helicopter", Picture.of(helicopter, SUN, NAVY).svg()
     yield "helicopter_rotor_1", Picture.of(rotor, 20).svg(0.7)
     yield "helicopter_rotor_2", Picture.of(rotor, 65).svg(0.7)
     yield "helicopter_crate", Picture.of(crate).svg()

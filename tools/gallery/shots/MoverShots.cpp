@@ -25,6 +25,12 @@ void ShowRushHour(Studio& game) {
   game.Snap("hotel");
   LookAt({900, 300}, 0.9F);
   game.Snap("queues");
+  for (int second = 0; second < 60; ++second) {
+    while (!InstanceManager::HotelManager().IsFull()) InstanceManager::HotelManager().EnterHotel();
+    game.Wait(1s);
+  }
+  LookAt({-850, -650}, 0.9F);
+  game.Snap("jam");
 }
 
 void ShowShip(Studio& game) {
