@@ -301,7 +301,8 @@ def window(wall, x, y, width, height, frame=WHITE, glass=GLASS, panes=1, arched=
     top = y + height - (width / 2 if arched else 0)
     slant = min(width * 0.35, (top - y) * 0.5)
     start = left + width * 0.15
-    wall.polygon([(start, y), (start + width * 0.2, y), (start + width * 0.2 + slant, top), (start + slant, top)], WHITE,
+    wall.polygon([(start, y), (start + width * 0.2, y), (start + width * 0.2 + slant, top), (start + slant, top)],
+                 WHITE,
                  opacity=0.3)
     if not arched:
         wall.rect(left, top - 2.5, width, 2.5, INK, opacity=0.2)

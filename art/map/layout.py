@@ -114,9 +114,9 @@ CAR_PARK = Area(-900, -110, DRIVE_IN.u0, 110)
 TOLL_OFFICE = (-800, -620)
 BILLBOARD = (-1150, -760)
 
-HOTEL = (-50, -320)
+HOTEL = (-145, -260)
 HOTEL_GROUNDS = Area(-270, street_v(0), 160, -185)
-HOTEL_PORCH = (-250, -311)
+HOTEL_POOL = (-520, -860)
 HOTEL_DOOR = (-300, -311)
 
 # The bay opens to the right, between the two arms of the promenade.

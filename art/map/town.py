@@ -103,13 +103,11 @@ def _plots(land):
 
 def _hotel_garden(land):
     land.decal("hotel", layout.HOTEL)
-    land.prop("porch", layout.HOTEL_PORCH)
     land.reserve(layout.HOTEL_GROUNDS)
-    land.decal("pool", (-80, -65))
-    land.reserve(Area.around((-80, -65), 165, 110))
-    land.prop("parasol_1", (45, -20))
+    land.decal("pool", layout.HOTEL_POOL)
+    land.reserve(Area.around(layout.HOTEL_POOL, 165, 110))
+    land.prop("parasol_1", plus(layout.HOTEL_POOL, (125, 45)))
     land.prop("palm_0", (-228, 20))
-    land.prop("palm_2", (-228, -160))
     for offset in ((-110, -75), (0, -75), (110, -75)):
         land.plant("flower_bed", plus(layout.BILLBOARD, offset), 12)
     for u in (-200, -80, 40, 280, 400):

@@ -1,6 +1,14 @@
 #include "app/GameComponents.h"
 
+#include "app/GameController.h"
+#include "city/MoverComponents.h"
+#include "core/time/Timer.h"
+#include "features/toys/ToyComponents.h"
 #include "platform/templates/ComponentTypes.h"
+#include "ui/CommonComponents.h"
+#include "ui/adaptation/AdaptationComponents.h"
+#include "ui/effects/EffectComponents.h"
+#include "ui/localization/LanguageComponents.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/windows/WindowComponents.h"
 
@@ -8,7 +16,14 @@ namespace seafront {
 
 void RegisterGameComponents(ComponentTypes& types) {
   RegisterWindowComponents(types);
+  RegisterCommonComponents(types);
+  RegisterAdaptationComponents(types);
+  RegisterEffectComponents(types);
+  RegisterLanguageComponents(types);
   types.Add<SoundManager>();
+  types.Add<GameController, Timer>();
+  RegisterMoverComponents(types);
+  RegisterToyComponents(types);
 }
 
 }  // namespace seafront

@@ -1,25 +1,30 @@
 #include "core/base/InstanceManager.h"
 
-// City
-
+#include "city/buildings/BuildingManager.h"
+#include "city/buildings/CityManager.h"
+#include "city/helicopter/PlaneManager.h"
+#include "city/hotel/HotelManager.h"
+#include "city/ship/ShipManager.h"
+#include "city/toll/TollStationManager.h"
+#include "city/traffic/CarManager.h"
+#include "city/vending/VendingMachineManager.h"
+#include "city/visitors/PeopleManager.h"
 #include "features/buffs/BuildingSpeedUpManager.h"
 #include "features/buffs/FastThroughManager.h"
 #include "features/marketing/MarketingManager.h"
 #include "features/tasks/ChallengeManager.h"
-#include "features/vip/VIPPublicizeManager.h"
-
 #include "features/toys/CardBoxManager.h"
 #include "features/toys/NewToyRewardManager.h"
 #include "features/toys/ToyEffectManager.h"
 #include "features/toys/ToyFreeRewardManager.h"
 #include "features/toys/ToyManager.h"
 #include "features/toys/ToyRewardManager.h"
-#include "services/shop/ShopManager.h"
-#include "services/shop/ToyLimitTimeManager.h"
-
+#include "features/vip/VIPPublicizeManager.h"
 #include "screens/reset/ResetManager.h"
 #include "screens/settings/ContactUsManager.h"
 #include "screens/tutorial/GuideManager.h"
+#include "services/shop/ShopManager.h"
+#include "services/shop/ToyLimitTimeManager.h"
 
 namespace seafront {
 namespace {
@@ -34,54 +39,30 @@ Manager& Initialised(Manager& manager) {
 
 /// The managers, in the order of their construction.
 struct InstanceManager::ManagerContainer {
-  // 1: TollStationManager
-
-  // 2: CityManager
-
-  // 3: BuildingManager
-
-  // 4: HotelManager
-
+  seafront::TollStationManager tollStationManager;
+  seafront::CityManager cityManager;
+  seafront::BuildingManager buildingManager;
+  seafront::HotelManager hotelManager;
   seafront::MarketingManager marketingManager;
-
-  // 6: PlaneManager
-
+  seafront::PlaneManager planeManager;
   seafront::FastThroughManager fastThroughManager;
-
-  // 8: ShipManager
-
+  seafront::ShipManager shipManager;
   seafront::VIPPublicizeManager vipPublicizeManager;
-
   seafront::ToyManager toyManager;
-
   seafront::ToyRewardManager toyRewardManager;
-
   seafront::ToyEffectManager toyEffectManager;
-
   seafront::ChallengeManager challengeManager;
-
-  // 14: CarManager
-
-  // 15: PeopleManager
-
-  // 16: VendingMachineManager
-
+  seafront::CarManager carManager;
+  seafront::PeopleManager peopleManager;
+  seafront::VendingMachineManager vendingMachineManager;
   seafront::BuildingSpeedUpManager buildingSpeedUpManager;
-
   seafront::GuideManager guideManager;
-
   seafront::ToyFreeRewardManager toyFreeRewardManager;
-
   seafront::ShopManager shopManager;
-
   seafront::NewToyRewardManager newToyRewardManager;
-
   seafront::ToyLimitTimeManager toyLimitTimeManager;
-
   seafront::CardBoxManager cardBoxManager;
-
   seafront::ContactUsManager contactUsManager;
-
   seafront::ResetManager resetManager;
 };
 
@@ -89,7 +70,23 @@ InstanceManager::InstanceManager() : curManagerContainer(std::make_unique<Manage
 
 InstanceManager::~InstanceManager() = default;
 
-// City
+TollStationManager& InstanceManager::TollStationManager() { return Initialised(Managers().tollStationManager); }
+
+CityManager& InstanceManager::CityManager() { return Managers().cityManager; }
+
+BuildingManager& InstanceManager::BuildingManager() { return Managers().buildingManager; }
+
+HotelManager& InstanceManager::HotelManager() { return Initialised(Managers().hotelManager); }
+
+PlaneManager& InstanceManager::PlaneManager() { return Initialised(Managers().planeManager); }
+
+ShipManager& InstanceManager::ShipManager() { return Initialised(Managers().shipManager); }
+
+CarManager& InstanceManager::CarManager() { return Initialised(Managers().carManager); }
+
+PeopleManager& InstanceManager::PeopleManager() { return Managers().peopleManager; }
+
+VendingMachineManager& InstanceManager::VendingMachineManager() { return Managers().vendingMachineManager; }
 
 MarketingManager& InstanceManager::MarketingManager() { return Initialised(Managers().marketingManager); }
 

@@ -8,6 +8,7 @@
 #include "platform/input/InputComponents.h"
 #include "platform/localization/LocalizationComponents.h"
 #include "platform/navigation/NavigationMap.h"
+#include "platform/net/Downloader.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/KeyValueStore.h"
@@ -43,6 +44,7 @@ void Engine::LoadScene(std::string_view path) {
 void Engine::Frame(float seconds) {
   Scene& scene = Scene::Current();
   Runtime::Get<Time>().Advance(seconds);
+  if (Downloader* downloader = Runtime::GetHost().downloader) downloader->Poll();
   Input::Current().Process();
   for (unsteppedTime += seconds; unsteppedTime >= Time::kFixedStep; unsteppedTime -= Time::kFixedStep) {
     scene.RunFixedUpdates();

@@ -19,8 +19,8 @@ void StageTest::Restart() {
 }
 
 Node& StageTest::Show(const std::string& xml) {
-  const std::string path = "Stage/" + std::to_string(shown++);
-  host.resources.Override(path + ".xml", "<Node name=\"Stage\">" + xml + "</Node>");
+  const std::string path = "Stages/" + std::to_string(shown++) + "/Stage";
+  host.resources.Override(path + ".xml", "<Node>" + xml + "</Node>");
   Node& root = Template::Load(path)->Instantiate(&Scene::At("UI Root"));
   Step();
   return root;

@@ -25,6 +25,7 @@ Host TestHost::AsHost() {
       .store = &store,
       .resources = &resources,
       .audio = &audio,
+      .downloader = &downloader,
       .services = &services.all,
       .seed = seed,
       .screenSize = screenSize,

@@ -9,6 +9,7 @@
 #include "platform/base/Device.h"
 #include "platform/base/Log.h"
 #include "platform/base/Runtime.h"
+#include "platform/net/HttpDownloader.h"
 #include "platform/resources/Resources.h"
 #include "support/MemoryStore.h"
 #include "support/RecordingAudio.h"
@@ -55,6 +56,7 @@ class TestHost {
   SteppedClock clock;
   RecordingDevice device;
   RecordingAudio audio;
+  HttpDownloader downloader;  ///< Give it the addresses of a `LoopbackServer`.
   RecordingServices services;
   MemoryStore store;
   Resources resources{Resources::ShippedFolder()};

@@ -12,7 +12,7 @@ constexpr const char* kSamplerScene = R"(<Node>
   <Panel>
     <Sprite sprite="page_sky" stretch="both"/>
     <Sprite sprite="awning" type="tiled" anchor="top" stretch="x" pivot="0.5 1"/>
-    <Sprite sprite="ribbon" size="760 160" at="0 800">
+    <Sprite sprite="ribbon_red" size="760 160" at="0 800">
       <Label text="Every widget" fontSize="64" weight="black" outline="6" outlineColor="#8F2430" shadow="0 -5" at="0 16"/>
     </Sprite>
 
@@ -50,7 +50,7 @@ constexpr const char* kSamplerScene = R"(<Node>
     <Sprite name="Scripts" sprite="card" size="1020 640" at="0 -170">
       <Node anchor="topLeft" at="40 -50">
         <Label align="left" color="#27405F" fontSize="30" weight="medium" text="Welcome to the seafront! The quick brown fox, 0123456789"/>
-        <Label align="left" color="#27405F" at="0 -54" text="Größere Straße – Où êtes-vous ? – Atrações à beira-mar"/>
+        <Label align="left" color="#27405F" at="0 -54" text="Größere Straße – Où êtes-vous ? – Atrações"/>
         <Label align="left" color="#27405F" at="0 -108" text="Chào mừng đến khu nghỉ dưỡng – Selamat datang"/>
         <Label align="left" color="#27405F" at="0 -162" text="海辺のリゾートへようこそ！ 歡迎來到海濱度假區"/>
         <Label align="left" color="#27405F" at="0 -216" text="Income [E5484D]x2[-] for [3F8FEA]4 [4DB65B]whole[-] hours[-] [no tag]"/>

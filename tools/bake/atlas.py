@@ -1,6 +1,6 @@
 """Packs sprites into pages, with a JSON index.
 
-{"pages": [{"file", "width", "height"}],
+{"pages": [{"file", "halfFile": at half the size, for small windows, "width", "height"}],
  "sprites": {name: {"page", "rect": [x, y, w, h] in pixels, y down, "size": [w, h] in units,
                     "pivot": [x, y] in fractions, y up, "border": [left, top, right, bottom] in units}}}
 """
@@ -45,9 +45,11 @@ def _files(name, sprites):
             index["sprites"][sprite.name] = {"page": len(index["pages"]), "rect": [x + PADDING, y + PADDING, w, h],
                                              "size": sprite.size, "pivot": sprite.pivot, "border": sprite.border}
         file = f"Atlas/{name}_{len(index['pages'])}.png"
-        index["pages"].append({"file": file, "width": width, "height": height})
+        half_file = file.replace(".png", "_half.png")
+        index["pages"].append({"file": file, "halfFile": half_file, "width": width, "height": height})
         print(f"{file}: {len(placed)} sprites, {width} x {height}")
         yield file, pictures.premultiplied_png(page)
+        yield half_file, pictures.premultiplied_png(page, reduction=2)
     yield f"Atlas/{name}.json", json.dumps(index, sort_keys=True).encode()
 
 

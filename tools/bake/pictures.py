@@ -47,11 +47,12 @@ def _rasterise(svg, width, height):
     return run.stdout
 
 
-def premultiplied_png(image):
+def premultiplied_png(image, reduction=1):
     from PIL import Image
 
     file = io.BytesIO()
-    Image.frombytes("RGBA", image.size, image.convert("RGBa").tobytes()).save(file, "PNG", compress_level=1)
+    premultiplied = image.convert("RGBa").reduce(reduction)
+    Image.frombytes("RGBA", premultiplied.size, premultiplied.tobytes()).save(file, "PNG", compress_level=1)
     return file.getvalue()
 
 

@@ -7,6 +7,8 @@ from sprites.City.parts import emblems, facade, props
 from sprites.City.parts.colours import GOLD, TIMBER
 
 WIDTH, HEIGHT, LEGS = 240, 140, 70
+# The colours of frame and legs, by the first block that has them.
+MATERIALS = {1: (WOOD, TIMBER), 3: (WHITE, STONE), 5: (NAVY, STONE), 8: (GOLD, NAVY)}
 POSTERS = ((emblems.sunset, SKY), (emblems.clapper, CORAL), (emblems.wheel, light(SUN, 0.3)), (emblems.roadster, TEAL),
            (emblems.gem, PURPLE), (emblems.watch, ORANGE), (emblems.gamepad, PINK), (emblems.planet, BLUE),
            (emblems.chart, light(SUN, 0.3)), (emblems.cocktail, SEA))
@@ -20,11 +22,12 @@ def poster(pen, emblem, colour):
     emblem(pen.at(-50, 0, 0.86))
     for x in spread(18, 106, 3):
         pen.star(x, 34, 14, SUN, stroke=WHITE, width=2.5)
-    pen.polygon([(22, -24), (74, -24), (74, -38), (104, -14), (74, 10), (74, -4), (22, -4)], NAVY, stroke=WHITE, width=4)
+    pen.polygon([(22, -24), (74, -24), (74, -38), (104, -14), (74, 10), (74, -4), (22, -4)], NAVY, stroke=WHITE,
+                width=4)
 
 
 def billboard(pic, block):
-    frame, legs = (WOOD, TIMBER) if block < 3 else (WHITE, STONE) if block < 5 else (NAVY, STONE) if block < 8 else (GOLD, NAVY)
+    frame, legs = MATERIALS[max(first for first in MATERIALS if first <= block)]
     if block >= 7:
         crest = pic.right(0, 0, LEGS + HEIGHT).lit()
         crest.ellipse(0, 0, 64, 34, frame)

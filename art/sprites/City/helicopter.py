@@ -17,4 +17,5 @@ def sprites():
     yield "helicopter_rotor_1", Picture.of(rotor, 20).svg(0.7)
     yield "helicopter_rotor_2", Picture.of(rotor, 65).svg(0.7)
     yield "helicopter_crate", Picture.of(crate).svg()
-    yield "helicopter_shadow", Picture.of(lambda pic: pic.floor().ellipse(0, 0, 70, 44, INK, opacity=0.22, blur=6)).svg(0.4)
+    yield "helicopter_shadow", Picture.of(lambda pic: pic.floor().ellipse(0, 0, 70, 44, INK, opacity=0.22,
+                                                                          blur=6)).svg(0.4)

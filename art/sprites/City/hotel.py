@@ -1,13 +1,13 @@
 """The hotel, which is the city's landmark, and the lounge on the pier."""
 
 from kit.iso import Picture, door, window, windows
-from kit.palette import BLUE, CORAL, CREAM, INK, NAVY, PINK, RED, SAND, SKY, SUN, TEAL, WHITE, mix
+from kit.palette import BLUE, CORAL, CREAM, INK, NAVY, RED, SAND, SKY, SUN, TEAL, WHITE, mix
 from kit.pen import spread
 from sprites.City.parts import emblems, facade, props
 from sprites.City.parts.colours import GOLD, LAMPLIT, MARBLE
 
-WALL = mix(CREAM, SAND, 0.35)
-ROSE = mix(PINK, SAND, 0.5)
+WALL = mix(SAND, SUN, 0.22)
+ROSE = mix(CORAL, CREAM, 0.42)
 LOBBY = 84
 FLOOR = 52
 
@@ -32,52 +32,59 @@ def rooms(pic, u, v, du, dv, floors, colour):
     return facade.slab(pic, u, v, LOBBY + 16 + floors * FLOOR, du, dv, WHITE, height=8)
 
 
-def wing(pic, u, floors):
-    top = rooms(pic, u, -60, 125, 170, floors, WALL)
-    pic.hip_roof(u - 4, -64, top, 133, 178, 40, CORAL, inset=34)
-    pic.cylinder(u + 62, 25, top + 44, 17, 20, WHITE)
-    pic.dome(u + 62, 25, top + 64, 20, 26, TEAL)
-    facade.pennant(pic, u + 62, 25, top + 88, SUN)
+def wing(pic, v, floors):
+    """Returns the height of its roof."""
+    top = rooms(pic, -52, v, 132, 125, floors, WALL)
+    pic.hip_roof(-56, v - 4, top, 140, 133, 38, CORAL, inset=38)
+    return top + 42
+
+
+def cupola(pic):
+    pic.cylinder(0, 0, 0, 17, 20, WHITE)
+    pic.dome(0, 0, 20, 20, 26, TEAL)
+    facade.pennant(pic, 0, 0, 44, SUN)
 
 
 def tower(pic, floors, grand):
-    top = rooms(pic, -70, -84, 140, 180, floors, ROSE)
-    crown = facade.storey(pic, -56, -70, top, 112, 130, 54, WALL)
-    windows(crown.left, 3, 10, 18, 30, arched=True)
-    crown.right.rect(4, 10, 104, 32, NAVY, 6)
+    top = rooms(pic, -76, -70, 140, 140, floors, ROSE)
+    crown = facade.storey(pic, -62, -56, top, 112, 112, 54, WALL)
+    windows(crown.right, 3, 10, 18, 30, arched=True)
+    crown.left.rect(4, 10, 104, 32, NAVY, 6)
     for x in spread(8, 104, 5 if grand else 3):
-        crown.right.lit().star(x, 26, 10, SUN)
-    top = facade.slab(pic, -56, -70, top + 54, 112, 130, WHITE, height=8)
+        crown.left.star(x, 26, 10, SUN)
+    top = facade.slab(pic, -62, -56, top + 54, 112, 112, WHITE, height=8)
     if not grand:
-        pic.hip_roof(-60, -74, top, 120, 138, 44, CORAL)
+        pic.hip_roof(-66, -60, top, 120, 120, 44, CORAL)
         return
-    pic.cylinder(0, -5, top, 50, 10, GOLD)
-    pic.dome(0, -5, top + 10, 48, 70, [TEAL, mix(TEAL, WHITE, 0.25)])
-    pic.lathe(0, -5, top + 76, [(11, 0), (7, 6), (7, 16), (10, 18), (0, 32)], GOLD, 16)
-    facade.pennant(pic, 0, -5, top + 104, CORAL)
+    pic.cylinder(-6, 0, top, 50, 10, GOLD)
+    pic.dome(-6, 0, top + 10, 48, 70, [TEAL, mix(TEAL, WHITE, 0.25)])
+    pic.lathe(-6, 0, top + 76, [(11, 0), (7, 6), (7, 16), (10, 18), (0, 32)], GOLD, 16)
+    facade.pennant(pic, -6, 0, top + 104, CORAL)
 
 
 def hotel(pic, grand):
-    lobby = facade.storey(pic, -200, -95, 0, 400, 215, LOBBY, WALL, base=ROSE)
-    windows(lobby.left, 4, 18, 30, 50, arched=True, panes=2, glass=LAMPLIT)
-    for x in (30, 76, 122, 278, 324, 370):
-        window(lobby.right, x, 16, 30, 48, panes=2, glass=LAMPLIT)
-    for u in (152, 106, 60, -96, -142, -188):
-        pic.awning("right", u, -95, 74, 36, [CORAL, WHITE], depth=13, stripe=7)
-    door(lobby.right, 200, 0, 56, 60, GOLD)
-    facade.slab(pic, -200, -95, LOBBY, 400, 215, WHITE, SAND)
-    wing(pic, 70, 3 if grand else 2)
-    tower(pic, 5 if grand else 3, grand)
-    wing(pic, -195, 3 if grand else 2)
-    facade.front_rail(pic, -202, -97, LOBBY + 10, 404, 215)
-    pic.floor().rect(-22, -140, 44, 45, RED)
-    for u in (44, -44):
-        facade.column(pic, u, -128, 0, 72, trim=GOLD, radius=5)
-    pic.box(-54, -138, 72, 108, 44, 12, WHITE).right.rect(0, 3, 108, 4, GOLD)
-    gable = pic.gable_roof(-52, -136, 84, 104, 48, 30, CORAL, WALL, along="v")
+    """It faces the car park on its lower left, and its near wing is low so that the restaurant shows behind it."""
+    lobby = facade.storey(pic, -85, -200, 0, 170, 400, LOBBY, WALL, base=ROSE)
+    windows(lobby.right, 3, 18, 30, 50, arched=True, panes=2, glass=LAMPLIT)
+    for v in (170, 124, 78, -78, -124, -170):
+        window(lobby.left, 200 - v, 16, 30, 48, panes=2, glass=LAMPLIT)
+        pic.awning("left", -85, v - 18, 74, 36, [CORAL, WHITE], depth=13, stripe=7)
+    door(lobby.left, 200, 0, 56, 60, TEAL, GOLD)
+    facade.slab(pic, -85, -200, LOBBY, 170, 400, WHITE, SAND)
+    cupola(pic.at(14, 132, wing(pic, 70, 3 if grand else 2)))
+    tower(pic, 4 if grand else 3, grand)
+    wing(pic, -195, 1)
+    facade.front_rail(pic, -87, -202, LOBBY + 10, 174, 404, TEAL)
+    for v in (190, 101):
+        props.flower_pot(pic.at(-100, v), CORAL)
+    pic.floor().rect(-132, -22, 47, 44, RED)
+    for v in (44, -44):
+        facade.column(pic, -118, v, 0, 72, trim=GOLD, radius=5)
+    pic.box(-128, -54, 72, 44, 108, 12, WHITE).left.rect(0, 3, 108, 4, GOLD)
+    gable = pic.gable_roof(-126, -52, 84, 48, 104, 30, CORAL, WALL)
     facade.badge(gable, 52, 12, 12, emblems.sunset, GOLD)
-    for u in (180, 76, -76, -180):
-        props.flower_pot(pic.at(u, -112), CORAL)
+    for v in (-101, -190):
+        props.flower_pot(pic.at(-100, v), CORAL)
 
 
 def vacancy_sign(pic):
@@ -110,6 +117,6 @@ def lounge(pic):
 
 def sprites():
     yield "hotel", Picture.of(hotel, True).svg()
-    yield "hotel_plain", Picture.of(hotel, False).svg(0.6)
+    yield "hotel_plain", Picture.of(hotel, False).svg(0.4)
     yield "hotel_sign", Picture.of(vacancy_sign).svg()
     yield "lounge", Picture.of(lounge).svg()

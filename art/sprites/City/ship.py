@@ -65,7 +65,8 @@ def ship(pic, heading, under_way):
     pool_deck(pic.at(0, -252 * heading, FREEBOARD))
     top = cabins(pic, heading)
     pic.floor(top).rect(-44, min(-128 * heading, 114 * heading), 88, 242, light(WOOD, 0.4), 18)
-    fittings = ((88, bridge), (34, lambda spot: props.parasol(spot.at(-20, 0, 0, 0.6), SUN)), (-20, funnel), (-88, funnel))
+    fittings = ((88, bridge), (34, lambda spot: props.parasol(spot.at(-20, 0, 0, 0.6), SUN)), (-20, funnel),
+                (-88, funnel))
     for v, draw in fittings[::heading]:
         draw(pic.at(0, v * heading, top))
     for v in spread(-150, 110, 4):

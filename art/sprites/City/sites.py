@@ -1,7 +1,8 @@
 """Plots before their attraction stands: vacant lots, signs and the building site."""
 
 from kit.iso import Picture
-from kit.palette import CORAL, CREAM, INK, LEAF, NAVY, ORANGE, PINK, RED, SAND, SKY, STONE, SUN, TEAL, WHITE, WOOD, light
+from kit.palette import (CORAL, CREAM, INK, LEAF, NAVY, ORANGE, PINK, RED, SAND, SKY, STONE, SUN, TEAL, WHITE, WOOD,
+                         light)
 from kit.pen import arc, shaded, spread
 from sprites.City.parts import emblems, props
 from sprites.City.parts.colours import GOLD, TIMBER
@@ -17,7 +18,8 @@ def hammer(pen):
 
 def build_marker(pen):
     pen.ellipse(0, 0, 22, 9, INK, opacity=0.2)
-    pen.path("M0 4 C-14 30 -50 48 -50 88 C-50 154 50 154 50 88 C50 48 14 30 0 4 Z", (ORANGE, SUN), stroke=WHITE, width=5)
+    pen.path("M0 4 C-14 30 -50 48 -50 88 C-50 154 50 154 50 88 C50 48 14 30 0 4 Z", (ORANGE, SUN), stroke=WHITE,
+             width=5)
     pen.circle(0, 89, 37, WHITE)
     hammer(pen.at(0, 89, 0.58))
 
@@ -35,7 +37,8 @@ def for_sale_sign(pic):
 
 def heap(pic, radius, colour):
     pic.round_shadow(0, 0, radius, 14)
-    pic.lathe(0, 0, 0, [(radius, 0), (radius * 0.6, radius * 0.55), (radius * 0.25, radius * 0.9), (0, radius)], colour, cap=False)
+    pic.lathe(0, 0, 0, [(radius, 0), (radius * 0.6, radius * 0.55), (radius * 0.25, radius * 0.9), (0, radius)], colour,
+              cap=False)
 
 
 def rock(pic, size):
@@ -149,5 +152,6 @@ def sprites():
     yield "construction_dust", Picture.flat(dust).svg()
     yield "construction_hammer", Picture.flat(hammer).svg()
     yield "construction_star", Picture.flat(lambda pen: pen.star(0, 0, 20, SUN, stroke=WHITE, width=4)).svg()
-    for name, centrepiece in (("crates", crates), ("meadow", meadow), ("tyres", old_tyres), ("dig", dig), ("dunes", dunes)):
+    for name, centrepiece in (("crates", crates), ("meadow", meadow), ("tyres", old_tyres), ("dig", dig),
+                              ("dunes", dunes)):
         yield f"cover_{name}", Picture.of(vacant_lot, centrepiece).svg(0.7)

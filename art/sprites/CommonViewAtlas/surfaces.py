@@ -10,9 +10,9 @@ WELL = "#F3E2BD"
 NIGHT = "#12284A"
 
 
-def plain(colour, opacity=1):
+def plain(colour):
     d = Drawing(8, 8)
-    d.fill(box(0, 0, 8, 8), colour, opacity)
+    d.fill(box(0, 0, 8, 8), colour)
     return d.svg()
 
 
@@ -20,6 +20,13 @@ def rounded(radius, colour=WHITE, opacity=1):
     side = 2 * radius + 8
     d = Drawing(side, side, border=[radius + 2] * 4)
     d.fill(box(1, 1, side - 2, side - 2, radius), colour, opacity)
+    return d.svg()
+
+
+def toast():
+    d = Drawing(112, 112, border=[52] * 4)
+    d.fill(box(3, 3, 106, 106, 46), mix(NIGHT, NAVY, 0.4), 0.95)
+    d.line(box(3, 3, 106, 106, 46), light(SKY), 4)
     return d.svg()
 
 
@@ -97,6 +104,15 @@ def ribbon(colour):
     return d.svg()
 
 
+def banner(colour):
+    d = Drawing(160, 92, border=(60, 0, 60, 0))
+    band = polygon((3, 44), (30, 4), (130, 4), (157, 44), (130, 84), (30, 84), blunt=12)
+    with d.moved(0, 6):
+        d.fill(band, NIGHT, 0.2)
+    d.solid(band, colour, depth=8, outline=4)
+    return d.svg()
+
+
 def tag(colour):
     d = Drawing(160, 64, border=(30, 0, 40, 0))
     flag = polygon((3, 3), (158, 3), (140, 30), (158, 57), (3, 57), blunt=9)
@@ -157,17 +173,25 @@ def waves():
     return d.svg()
 
 
+def cloud():
+    d = Drawing(300, 130)
+    for puff in (box(4, 66, 292, 60, 30), disc(92, 70, 44), disc(160, 58, 54), disc(222, 78, 36)):
+        d.fill(puff, WHITE)
+    return d.svg()
+
+
 def sprites():
     yield "white", plain(WHITE)
-    yield "Mask02", plain(NIGHT, 0.68)
+    yield "Mask02", plain(NIGHT)
     yield "white_round", rounded(30)
     yield "white_round_small", rounded(14)
     yield "pill_dark", rounded(24, NIGHT, 0.6)
-    yield "toast", rounded(44, NIGHT, 0.9)
+    yield "toast", toast()
     yield "dialog_card", dialog_card()
     yield "sheet", sheet()
     yield "top_bar", top_bar()
     yield "awning", awning()
+    yield "cloud", cloud()
     yield "waves", waves()
     yield "page_sky", wash("#6FCDF8", "#BDEBFB", "#FFF1CF")
     yield "fade_down", wash((0, WHITE, 1), (1, WHITE, 0))
@@ -182,8 +206,9 @@ def sprites():
     yield "well_dark", well(mix(NAVY, BLUE, 0.2), shade(NAVY, 0.35))
     for name, colour in (("blue", SKY), ("gold", "#FFDD70"), ("green", "#A9E585"), ("purple", "#C3ACF7"), ("pink", "#FFB3B0")):
         yield f"slot_{name}", slot(colour)
-    for name, colour in (("ribbon", CORAL), ("ribbon_blue", BLUE), ("ribbon_gold", shade(SUN, 0.08)), ("ribbon_purple", PURPLE)):
-        yield name, ribbon(colour)
+    for name, colour in (("red", CORAL), ("blue", BLUE), ("gold", shade(SUN, 0.08)), ("purple", PURPLE), ("green", GREEN)):
+        yield f"ribbon_{name}", ribbon(colour)
+        yield f"banner_{name}", banner(colour)
     for name, colour in (("red", RED), ("purple", PURPLE), ("green", GREEN), ("blue", BLUE)):
         yield f"bg_tag_{name}", tag(colour)
     yield "bubble", bubble()

@@ -25,11 +25,11 @@ def lock(d):
 
 
 def offer(d):
-    d.solid(box(10, 23, 108, 82, 22), PURPLE, depth=8)
+    d.solid(box(10, 23, 108, 82, 22), WHITE, depth=8)
     for x in (19, 100):
         for y in (39, 56, 73):
-            d.fill(box(x, y, 9, 11, 3), light(PURPLE, 0.7))
-    d.embossed(polygon((48, 37), (90, 61), (48, 85), blunt=8), PURPLE)
+            d.fill(box(x, y, 9, 11, 3), SKY)
+    d.solid(polygon((45, 33), (94, 61), (45, 89), blunt=8), CORAL, depth=4)
 
 
 def level_up(d):

@@ -8,6 +8,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/SilentAudioDevice.h"
+#include "platform/base/BackendHush.h"
 #include "platform/base/Log.h"
 
 namespace seafront {
@@ -85,10 +86,15 @@ class OpenAlDevice final : public AudioDevice {
   std::uint64_t voiceCount = 0;
 };
 
+OutputHandle OpenOutput() {
+  const BackendHush hush;
+  return {alcOpenDevice(nullptr), alcCloseDevice};
+}
+
 }  // namespace
 
 std::unique_ptr<AudioDevice> OpenAudioDevice() {
-  OutputHandle output(alcOpenDevice(nullptr), alcCloseDevice);
+  OutputHandle output = OpenOutput();
   ContextHandle context(output ? alcCreateContext(output.get(), nullptr) : nullptr, alcDestroyContext);
   if (context && alcMakeContextCurrent(context.get()) == ALC_TRUE) {
     return std::make_unique<OpenAlDevice>(std::move(output), std::move(context));

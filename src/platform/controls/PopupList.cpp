@@ -1,8 +1,20 @@
 #include "platform/controls/PopupList.h"
 
+#include "platform/base/Runtime.h"
 #include "platform/templates/Fields.h"
 
 namespace seafront {
+namespace {
+
+struct CurrentPopupList {
+  Ref<PopupList> list;
+};
+
+}  // namespace
+
+PopupList& PopupList::Current() { return *Runtime::Get<CurrentPopupList>().list; }
+
+void PopupList::MakeCurrent() { Runtime::Get<CurrentPopupList>().list = this; }
 
 void PopupList::SetValue(std::string item, Notify notify) {
   value = item;

@@ -14,6 +14,10 @@ class PopupList final : public Component {
  public:
   enum class Notify { No, Yes };
 
+  /// The list that last called `MakeCurrent`; raises when there is none.
+  static PopupList& Current();
+  void MakeCurrent();
+
   const std::vector<std::string>& Items() const { return items; }
   const std::string& Value() const { return value; }
   void SetValue(std::string item, Notify notify = Notify::Yes);

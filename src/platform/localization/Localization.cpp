@@ -6,12 +6,14 @@
 #include "platform/localization/UILocalize.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/KeyValueStore.h"
+#include "platform/text/TextLanguage.h"
 
 namespace seafront {
 namespace {
 
 constexpr const char* kLanguageKey = "Language";
 constexpr const char* kDefaultLanguage = "English";
+constexpr const char* kChineseLanguage = "ChineseTraditional";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 /// Takes one cell off the front of `csv`, leaving the comma or line end after it.
@@ -39,6 +41,7 @@ std::string TakeCell(std::string_view& csv) {
 }
 
 void RefreshBoundLabels() {
+  TextLanguage::SetChinese(Localization::Language() == kChineseLanguage);
   for (UILocalize* binding : Scene::FindAll<UILocalize>()) {
     if (binding->IsLive()) binding->Object().Guard([binding] { binding->Localize(); });
   }

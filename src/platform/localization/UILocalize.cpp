@@ -8,6 +8,11 @@
 
 namespace seafront {
 
+std::string WithCommas(std::string text) {
+  std::ranges::replace(text, '#', ',');
+  return text;
+}
+
 void UILocalize::SetKey(std::string newKey, std::function<void()> after) {
   key = std::move(newKey);
   action = std::move(after);
@@ -17,9 +22,8 @@ void UILocalize::SetKey(std::string newKey, std::function<void()> after) {
 void UILocalize::Localize() {
   auto* label = Object().TryGet<Label>();
   if (key.empty() && label != nullptr) key = label->Text();
-  std::string text = Localization::Get(key);
+  const std::string text = WithCommas(Localization::Get(key));
   if (text.empty()) return;
-  std::ranges::replace(text, '#', ',');
 
   if (label != nullptr) {
     auto* input = Object().InParents<TextInput>();

@@ -7,6 +7,9 @@
 
 namespace seafront {
 
+/// The text with a comma for each "#", as the table may write one.
+std::string WithCommas(std::string text);
+
 /// Keeps the label on its object showing the text of a key in the current language; "#" in the text is a comma.
 /// On a sprite, the text is the sprite's name. Template: `key`.
 class UILocalize final : public Component {

@@ -33,8 +33,9 @@ Atlas::Atlas(const std::string& path, std::string_view index) : name(std::filesy
     const auto json = nlohmann::json::parse(index);
     const float density = MeanDensity(json.at("sprites"));
     for (const auto& page : json.at("pages")) {
-      pages.emplace_back(page.at("file").get<std::string>(),
-                         Vec2{page.at("width").get<float>(), page.at("height").get<float>()}, density);
+      Image& image = pages.emplace_back(page.at("file").get<std::string>(),
+                                        Vec2{page.at("width").get<float>(), page.at("height").get<float>()});
+      image.SetHalf(page.at("halfFile"), density);
     }
     for (const auto& [spriteName, sprite] : json.at("sprites").items()) {
       const Vec2 corner = PairAt(sprite.at("rect"));

@@ -9,6 +9,12 @@ namespace {
 constexpr size_t kBatchesLookedBack = 12;
 constexpr size_t kAreasKeptApart = 64;
 
+/// Returns the copies.
+template <class T>
+std::span<T> Append(std::vector<T>& to, const std::vector<T>& items) {
+  return {to.insert(to.end(), items.begin(), items.end()), items.size()};
+}
+
 }  // namespace
 
 void DrawList::Begin(PixelSize newSize, float newPixelsPerUnit, Color newBackground) {
@@ -39,10 +45,11 @@ void DrawList::Add(const Mesh& mesh, const Affine& toPixels, const Paint& paint,
   }
 
   const auto first = static_cast<std::uint32_t>(vertices.size());
-  for (const std::uint32_t index : mesh.indices) batch.indices.push_back(first + index);
-  for (const Vertex& vertex : mesh.vertices) {
-    vertices.push_back(
-        {toPixels.Point(vertex.position), vertex.uv, vertex.color == PackedColor() ? tint : vertex.color * tint});
+  for (std::uint32_t& index : Append(batch.indices, mesh.indices)) index += first;
+  const Affine transform = toPixels;  // A copy, which the writes below cannot be taken to change.
+  for (Vertex& vertex : Append(vertices, mesh.vertices)) {
+    vertex.position = transform.Point(vertex.position);
+    vertex.color = vertex.color == PackedColor() ? tint : vertex.color * tint;
   }
 }
 

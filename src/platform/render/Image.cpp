@@ -10,18 +10,28 @@ std::shared_ptr<const Image> Image::Load(std::string_view resourcePath) {
   const std::string path = std::string(resourcePath) + ".png";
   const auto file = Runtime::GetHost().resources->Read(path);
   const auto size = file ? PictureSize(*file) : std::nullopt;
-  return size ? std::make_shared<Image>(path, Vec2(size->width, size->height), 0) : nullptr;
+  return size ? std::make_shared<Image>(path, Vec2(size->width, size->height)) : nullptr;
 }
 
 std::shared_ptr<const Image> Image::Decode(std::string file) {
   const auto bitmap = Bitmap::Decode(file);
   if (!bitmap) return nullptr;
-  auto image = std::make_shared<Image>("", Vec2(bitmap->width, bitmap->height), 0);
+  auto image = std::make_shared<Image>("", Vec2(bitmap->width, bitmap->height));
   image->content = std::move(file);
   return image;
 }
 
 std::string Image::EncodePng() const { return Decoded().EncodePng(); }
+
+void Image::SetHalf(std::string resourceFile, float pixelsPerUnit) {
+  half = std::make_unique<Image>(std::move(resourceFile), size / 2.0F);
+  density = pixelsPerUnit;
+}
+
+const Surface& Image::ForScale(float pixelsPerUnit) const {
+  constexpr float kHalvingRatio = 1.75F;  // From this many texels to a pixel, the full size is hardly ever sampled.
+  return half && density >= kHalvingRatio * pixelsPerUnit ? *half : *this;
+}
 
 std::uint64_t Image::Key() const {
   if (!key) key = std::hash<std::string>()(File());

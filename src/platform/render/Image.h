@@ -14,8 +14,7 @@ namespace seafront {
 class Image final : public Surface {
  public:
   /// A baked picture among the resources; `size` is in pixels.
-  Image(std::string resourceFile, Vec2 size, float density)
-      : path(std::move(resourceFile)), size(size), density(density) {}
+  Image(std::string resourceFile, Vec2 size) : path(std::move(resourceFile)), size(size) {}
 
   /// The texture of that resource path ("Textures/HeadIcon/head_icon"), or null when there is none.
   static std::shared_ptr<const Image> Load(std::string_view resourcePath);
@@ -26,9 +25,11 @@ class Image final : public Surface {
   std::string EncodePng() const;
   /// In pixels.
   Vec2 Size() const { return size; }
+  /// Names a baked copy of half the size, for screens too small to show this one's pixels per layout unit.
+  void SetHalf(std::string resourceFile, float pixelsPerUnit);
 
   std::uint64_t Key() const override;
-  float Density() const override { return density; }
+  const Surface& ForScale(float pixelsPerUnit) const override;
   std::shared_ptr<const Bitmap> Pixels() const override;
 
  private:
@@ -38,7 +39,8 @@ class Image final : public Surface {
   std::string path;  // Empty for a picture from outside, which is kept in `content`.
   std::string content;
   Vec2 size;
-  float density;
+  std::unique_ptr<const Image> half;
+  float density = 0;
   mutable std::optional<std::uint64_t> key;
 };
 

@@ -16,8 +16,8 @@ class Surface {
   virtual std::uint64_t Key() const = 0;
   /// Differs whenever the pixels under the key do.
   virtual std::uint64_t Revision() const { return 0; }
-  /// Pixels per layout unit, from which the renderer tells whether half the detail will do; 0 to keep all of it.
-  virtual float Density() const { return 0; }
+  /// A smaller copy that shows as much when the layout is drawn at this scale, or else the surface itself.
+  virtual const Surface& ForScale(float /*pixelsPerUnit*/) const { return *this; }
   /// With premultiplied alpha.
   virtual std::shared_ptr<const Bitmap> Pixels() const = 0;
 };

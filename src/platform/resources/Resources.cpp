@@ -26,6 +26,10 @@ std::vector<std::string> Resources::List(std::string_view subfolder, std::string
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder / subfolder, error)) {
     if (entry.path().extension() == extension) paths.push_back(entry.path().lexically_relative(folder).string());
   }
+  for (const auto& [path, content] : overrides) {
+    std::erase(paths, path);
+    if (content && path.starts_with(std::string(subfolder) + "/") && path.ends_with(extension)) paths.push_back(path);
+  }
   std::ranges::sort(paths);
   return paths;
 }

@@ -25,4 +25,12 @@ void GuideManager::SaveData() const {
   CommonDataHandler::Instance().SetCurrentCompleteTriggleGuideIndex(currentGuideIndex);
 }
 
+void GuideManager::CompleteGuideForTest() {
+  currentGuideIndex = kAllSteps;
+  SaveData();
+  triggleGuideList.insert(triggleGuideList.end(),
+                          {TriggleGuide::CompleteUnlockCity, TriggleGuide::UnlockBuilding, TriggleGuide::UnlockCity});
+  CommonDataHandler::Instance().SetTriggleGuideData(triggleGuideList);
+}
+
 }  // namespace seafront::inline Guide

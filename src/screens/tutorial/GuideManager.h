@@ -27,6 +27,8 @@ class GuideManager {
   /// Counts one more step as passed, and saves.
   void PassStep();
   void SaveData() const;
+  /// For developers: marks every step and every triggered guide as done.
+  void CompleteGuideForTest();
 
  private:
   bool isInit = false;

@@ -1,4 +1,5 @@
 #include "ui/windows/WindowBase.h"
+#include "ui/adaptation/TopCommonView.h"
 
 #include "platform/templates/Fields.h"
 #include "ui/sound/SoundManager.h"
@@ -53,6 +54,7 @@ void WindowBase::InitWindowCoreData() {
 }
 
 void WindowBase::RealShowWindow(const WindowContext& context) {
+  if (auto* topBar = Object().InChildren<TopCommonView>()) topBar->AdjustScreen(Settings().windowID);
   if (isInitDone) {
     Listen();
     OnWindowHideShow(context);

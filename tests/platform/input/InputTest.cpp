@@ -180,6 +180,7 @@ TEST_F(Gesturing, NothingIsHeardWhileSwitchedOffOrOnceTheOwnerIsGone) {
   DragAt({}, {300, 0});
   Gestures::Current().SetEnabled(true);
   Scene::At("Listener").Destroy();
+  Step();
   Pinch(100);
   EXPECT_THAT(kinds, testing::IsEmpty());
 }

@@ -47,8 +47,10 @@ def straw_roof(pic, u, v, z, du, dv, height, inset):
             pic.line([(*foot, z + 2), (*foot, z - 5)], shaded(THATCH, 0.9), 7)
     pic.hip_roof(u, v, z, du, dv, height, THATCH, inset, courses=3)
     for along in spread(0.06, 0.94, 16):
-        pic.line([(u + du * along, v, z + 4), (u + inset + (du - 2 * inset) * along, v + inset, z + height + 4)], WOOD, 1, opacity=0.5)
-        pic.line([(u, v + dv * along, z + 4), (u + inset, v + inset + (dv - 2 * inset) * along, z + height + 4)], WOOD, 1, opacity=0.4)
+        pic.line([(u + du * along, v, z + 4), (u + inset + (du - 2 * inset) * along, v + inset, z + height + 4)], WOOD,
+                 1, opacity=0.5)
+        pic.line([(u, v + dv * along, z + 4), (u + inset, v + inset + (dv - 2 * inset) * along, z + height + 4)], WOOD,
+                 1, opacity=0.4)
     for i, along in enumerate(spread(0, 1, 9)):
         for foot in ((u + du * along, v), (u, v + dv * along)):
             pic.upright(*foot, z - 7).circle(0, 0, 4.6, light(PARTY[i % 6], 0.2), stroke=WHITE, width=1.4)
@@ -89,7 +91,8 @@ def draw(pic, look):
     else:
         roof = facade.slab(pic, -66, -24, top_floor, 186, 144, NAVY)
         for i in range(30):
-            pic.floor(roof).rect(-64 + i % 6 * 30.5, -22 + i // 6 * 28, 29, 26.5, light(PARTY[(i + i // 6 * 2) % 6], 0.2))
+            pic.floor(roof).rect(-64 + i % 6 * 30.5, -22 + i // 6 * 28, 29, 26.5,
+                                 light(PARTY[(i + i // 6 * 2) % 6], 0.2))
         facade.neon(pic.right(-72, -30), [(2, roof - 5), (196, roof - 5)], PINK)
         facade.neon(pic.left(-72, 126), [(2, roof - 5), (154, roof - 5)], PINK)
         cocktail(pic.at(26, 56, roof, 1.3), mix(PINK, PURPLE, 0.3))

@@ -45,7 +45,8 @@ def slide(pic, height):
     pic.cylinder(120, 20, height, 22, 5, CORAL)
     props.parasol(pic.at(120, 20, height + 5, 0.85), SUN, height=40)
     chute = pic.upright(120, 20)
-    curve = f"M-8 {height - 6} C70 {height - 22} 52 {height * 0.45} 0 {height * 0.42} C-56 {height * 0.36} -14 -22 -52 -44"
+    curve = (f"M-8 {height - 6} C70 {height - 22} 52 {height * 0.45} 0 {height * 0.42} "
+             f"C-56 {height * 0.36} -14 -22 -52 -44")
     chute.at(0, -4).path(curve, None, stroke=shaded(ORANGE), width=20)
     chute.path(curve, None, stroke=SUN, width=19)
     chute.path(curve, None, stroke=light(WATER, 0.3), width=9)
@@ -109,4 +110,5 @@ def lifeguard_tower(pic):
     pic.hip_roof(-22, -22, 72, 44, 44, 16, RED, courses=1)
 
 
-DESIGN = Design("BeachResort", TEAL, CORAL, light(SAND, 0.1), emblems.sunset, draw, (loungers, sandcastle, lifeguard_tower))
+DESIGN = Design("BeachResort", TEAL, CORAL, light(SAND, 0.1), emblems.sunset, draw,
+                (loungers, sandcastle, lifeguard_tower))

@@ -16,7 +16,7 @@ FIRST_ID = 1001
 MODULES = (restaurant, bar, clothing_store, courier_company, shopping_mall, cinema, theme_park, vehicle_store,
            jewelry_store, watch_store, game_hall, science_museum, stock_exchange, beach_resort)
 COVERS = {1004: "cover_crates", 1007: "cover_meadow", 1008: "cover_tyres", 1012: "cover_dig", 1014: "cover_dunes"}
-LOOK_SCALE = 0.85
+LOOK_SCALE = 0.8
 YARD_SCALE = 0.5
 
 Decoration = namedtuple("Decoration", "sprite offset first last")

@@ -4,10 +4,11 @@ from kit.iso import door, window
 from kit.palette import BLUE, CORAL, CREAM, INK, NAVY, PURPLE, RED, STONE, SUN, WHITE, light, mix
 from kit.pen import arc, spread
 from sprites.City.attractions.design import Design, Motion
-from sprites.City.parts import emblems, facade, props
+from sprites.City.parts import emblems, facade
 from sprites.City.parts.colours import GLOW, GOLD
 
 WALL = mix(NAVY, PURPLE, 0.35)
+PLUSH = mix(RED, PURPLE, 0.45)
 MARQUEE = (-62, -108, 66)
 MARQUEE_WIDTH = 124
 
@@ -52,7 +53,7 @@ def camera(pic):
 
 def draw(pic, look):
     du, dv, height = ((200, 180, 112), (200, 210, 152), (246, 216, 180))[look - 1]
-    walls = facade.storey(pic, -100, -70, 0, du, dv, height, WALL, base=RED)
+    walls = facade.storey(pic, -100, -70, 0, du, dv, height, WALL if look < 3 else PLUSH, base=RED)
     films = ((emblems.planet, BLUE), (emblems.sunset, CORAL), (emblems.roadster, SUN))
     for x, film in zip(spread(8, dv - 8, 3), films):
         poster(walls.left, x, 22, 38, *film)
@@ -67,7 +68,7 @@ def draw(pic, look):
                 wall.lit().star(x, (height + 56) / 2, 5 + 3 * look, SUN)
     for x in (76, 124):
         door(walls.right, x, 0, 38, 54, RED, GOLD)
-    top = facade.slab(pic, -100, -70, height, du, dv, GOLD, light(WALL, 0.3), height=8, over=4)
+    top = facade.slab(pic, -100, -70, height, du, dv, GOLD, light(WALL, 0.3), height=4 + 4 * look, over=4)
     pic.floor(top).rect(-84, -54, du - 36, dv - 38, None, 10, stroke=GOLD, width=3)
     pic.floor(top).star(du / 2 - 124, dv / 2 - 100, 44, light(WALL, 0.55))
     if look > 1:
@@ -76,6 +77,11 @@ def draw(pic, look):
         pic.block(40, 50, top, 50, 20, 12, GOLD)
         reel(pic.right(40, 50, top + 54).lit(), 46)
     popcorn(pic.at(-52, dv - 122, top, 0.75 + 0.12 * look))
+    if look == 3:
+        for u in (126, -80):
+            pic.cylinder(u, -52, top, 18, 20, [RED, CREAM])
+            pic.dome(u, -52, top + 20, 21, 28, GOLD)
+            pic.upright(u, -52, top + 58).star(0, 0, 13, SUN, stroke=WHITE, width=2)
     for width, rise in ((104, 12), (76, 30), (46, 48)):
         front = pic.box(-width / 2, -76 - rise / 8, 96, width, 10, height - 96 + rise, RED)
         front.right.rect(0, front.right.height - 5, width, 5, GOLD)
@@ -121,7 +127,8 @@ def searchlight(pic):
     pic.cylinder(0, 0, 0, 16, 8, NAVY)
     pen = pic.upright(0, 0, 24).at(0, 0, turn=14)
     for length in (150, 115, 80):
-        pen.path(f"M-13 14 L{-13 - length / 9} {length} Q0 {length + 14} {13 + length / 9} {length} L13 14 Z", GLOW, opacity=0.3)
+        pen.path(f"M-13 14 L{-13 - length / 9} {length} Q0 {length + 14} {13 + length / 9} {length} L13 14 Z", GLOW,
+                 opacity=0.3)
     pen.rect(-14, -16, 28, 32, WALL, 8)
     pen.ellipse(0, 15, 15, 6, WHITE, stroke=GOLD, width=3)
 

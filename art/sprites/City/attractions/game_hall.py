@@ -27,7 +27,8 @@ def cube(pic, u, v, z, colour, size=32):
 
 def cabinet(pic, colour=CORAL):
     """An arcade machine 100 tall that faces the lower right."""
-    pic.extrude_u([(20, 0), (-20, 0), (-20, 34), (-30, 38), (-30, 44), (-10, 50), (-10, 84), (-22, 86), (-22, 100), (20, 100)],
+    pic.extrude_u([(20, 0), (-20, 0), (-20, 34), (-30, 38), (-30, 44), (-10, 50), (-10, 84), (-22, 86), (-22, 100),
+                   (20, 100)],
                   -26, 52, colour)
     display = pic.right(-26, -10, 50).lit()
     display.rect(4, 2, 44, 29, INK, 3)

@@ -107,11 +107,14 @@ def pearl_shell(pic):
 def crystals(pic):
     pic.round_shadow(0, 0, 22, 30)
     pic.cylinder(0, 0, 0, 25, 7, GOLD, top=VELVET)
-    for u, v, radius, height, colour in ((4, 6, 11, 56, PURPLE), (-12, 8, 8, 34, TEAL), (10, -11, 8, 30, PINK), (-8, -9, 6, 18, SKY)):
-        pic.lathe(u, v, 7, [(radius * 0.7, 0), (radius, height), (0, height + radius * 1.6)], [colour, light(colour)], 6, cap=False)
+    for u, v, radius, height, colour in ((4, 6, 11, 56, PURPLE), (-12, 8, 8, 34, TEAL), (10, -11, 8, 30, PINK),
+                                         (-8, -9, 6, 18, SKY)):
+        pic.lathe(u, v, 7, [(radius * 0.7, 0), (radius, height), (0, height + radius * 1.6)], [colour, light(colour)],
+                  6, cap=False)
 
 
 DESIGN = Design("JewelryStore", PURPLE, GOLD, light(PURPLE, 0.82), emblems.gem, draw, (ring_box, pearl_shell, crystals),
-                tuple(Motion("frames", f"jewelry_glint_{look}_", (23 * (look == 3), 18 if look == 1 else 38, STONE_HEIGHTS[look]),
+                tuple(Motion("frames", f"jewelry_glint_{look}_",
+                             (23 * (look == 3), 18 if look == 1 else 38, STONE_HEIGHTS[look]),
                              {str(frame): glints(frame) for frame in (1, 2)}, *stages)
                       for look, stages in LOOK_STAGES.items()))

@@ -26,7 +26,8 @@ def burger(pic, patties=1):
     for u, v in arc(0, 0, 47, None, 125, 325, 13):
         pic.upright(u, v, z + 12).ellipse(0, 0, 11, 6.5, light(LEAF, 0.15), stroke=LEAF, width=1.5)
     pic.lathe(0, 0, z + 15, [(48, 0), *arc(0, 4, 51, 48, 0, 90, 9)], BUN, cap=False)
-    for x, y, turn in ((-42, 24, 35), (-18, 14, 0), (-24, 40, 20), (4, 30, 0), (30, 16, -20), (26, 42, -25), (48, 28, -45), (0, 52, 0)):
+    for x, y, turn in ((-42, 24, 35), (-18, 14, 0), (-24, 40, 20), (4, 30, 0), (30, 16, -20), (26, 42, -25),
+                       (48, 28, -45), (0, 52, 0)):
         pic.upright(0, 0, z + 15).at(x, y, turn=turn).ellipse(0, 0, 4.6, 2.4, CREAM)
 
 

@@ -50,9 +50,11 @@ def draw(pic, look):
         facade.column(pic, u, -74, 8, 78, trim=GOLD if look == 3 else MARBLE, radius=7)
     frieze = pic.box(-102, -84, 86, 204, 32, 18, MARBLE)
     ticker(frieze.right, 1)
-    gable = pic.gable_roof(-102, -84, 104, 204, dv + 32, 46, GOLD if look == 3 else mix(TEAL, LEAF, 0.4), MARBLE, along="v")
+    gable = pic.gable_roof(-102, -84, 104, 204, dv + 32, 46, GOLD if look == 3 else mix(TEAL, LEAF, 0.4), MARBLE,
+                           along="v")
     for v in spread(-70, dv - 60, 3):
-        skylight = [(u, v + side, 110 + 46 * (u + 102) / 102) for u, side in ((-84, -12), (-52, -12), (-52, 12), (-84, 12))]
+        skylight = [(u, v + side, 110 + 46 * (u + 102) / 102) for u,
+                    side in ((-84, -12), (-52, -12), (-52, 12), (-84, 12))]
         pic.face(skylight, SKY, stroke=WHITE, width=2.5)
     emblems.coin(gable.lit().at(102, 20, 0.36))
     if look == 1:
@@ -103,7 +105,9 @@ def private_flight(flying):
 
 
 DESIGN = Design("StockExchange", LEAF, NAVY, light(STONE, 0.6), emblems.chart, draw, (bull, coin_stacks, chart_screen),
-                (Motion("plane", "exchange_plane", PAD, {"_parked": private_flight(False), "_flying": private_flight(True)}, first=16),
+                (Motion("plane", "exchange_plane", PAD,
+                        {"_parked": private_flight(False), "_flying": private_flight(True)}, first=16),
                  Motion("patrol", "exchange_guard_", (0, -140, 0),
-                        {"1": lambda pic: person(pic.upright(), GUARD, False), "2": lambda pic: person(pic.upright(), GUARD)},
+                        {"1": lambda pic: person(pic.upright(), GUARD, False),
+                         "2": lambda pic: person(pic.upright(), GUARD)},
                         first=6, path=((-22, 0), (22, 0)))))

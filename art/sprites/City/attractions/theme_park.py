@@ -81,7 +81,8 @@ def draw(pic, look):
         pic.round_shadow(118, -22, 22, 80)
         pic.lathe(118, -22, 0, [(22, 0), (16, 96 + 12 * look)], [SUN, WHITE])
         for turn in range(3):
-            pic.line([(*p, 96 - turn * 32 - i * 2) for i, p in enumerate(arc(118, -22, 25, None, 130, 320, 10))], PURPLE, 8)
+            pic.line([(*p, 96 - turn * 32 - i * 2) for i, p in enumerate(arc(118, -22, 25, None, 130, 320, 10))],
+                     PURPLE, 8)
         pic.cone(118, -22, 96 + 12 * look, 23, 36, [PURPLE, WHITE])
     big_top(pic.at(-52, 84, 0, 0.82 + 0.06 * look))
     height = 62 + 8 * look

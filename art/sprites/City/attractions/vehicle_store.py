@@ -70,7 +70,8 @@ def draw(pic, look):
         car(pic.at(10, 122, top), Car(OPEN, SUN), -1)
     pic.box(-100, -70, 0, 200, 156, 8, NAVY)
     walls = facade.glass_storey(pic, -100, -70, 8, 200, 156, 70, glass=light(SKY, 0.25), bay=66)
-    for wall, x, colour in ((walls.left, 39, SUN), (walls.left, 117, BLUE), (walls.right, 34, RED), (walls.right, 166, TEAL)):
+    for wall, x, colour in ((walls.left, 39, SUN), (walls.left, 117, BLUE), (walls.right, 34, RED),
+                            (walls.right, 166, TEAL)):
         emblems.roadster(wall.lit().at(x, 19, 0.58), colour)
     door(pic.right(0, -70), 0, 0, 44, 60, RED)
     fascia = pic.box(-110, -80, 78, 220, 176, ROOF - 78, RED, top=MARBLE, radius=16)
@@ -102,6 +103,7 @@ def podium(pic):
     pic.lathe(0, 0, 28, [(8, 0), (3, 6), (3, 14), (10, 22), (12, 38)], GOLD, 16)
 
 
-DESIGN = Design("VehicleStore", RED, NAVY, light(ASPHALT, 0.6), emblems.roadster, draw, (turntable, tyre_stacks, podium),
+DESIGN = Design("VehicleStore", RED, NAVY, light(ASPHALT, 0.6), emblems.roadster, draw,
+                (turntable, tyre_stacks, podium),
                 (Motion("track", "vehicle_store_track", TRACK, {"": track}),
                  racer(1, RED, 0, 0), racer(2, SUN, 6, 6), racer(3, BLUE, 12, -6)))

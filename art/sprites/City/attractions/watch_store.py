@@ -24,7 +24,7 @@ def bricks(wall):
             wall.rect(x, y, 11, 4.5, light(BRICK, 0.22), 1)
 
 
-def hall(pic, du, dv, floors):
+def hall(pic, du, dv, floors, roof):
     walls = facade.storey(pic, -100, -56, 0, du, dv, 84, BRICK, base=STONE)
     for wall in walls[:2]:
         bricks(wall)
@@ -40,14 +40,15 @@ def hall(pic, du, dv, floors):
                 wall.rect((wall.width - 4) * i / bays, 0, 4, 50, TIMBER)
             windows(wall, bays, 14, 20, 24, margin=2, panes=2, frame=GREEN)
         top = facade.slab(pic, -100, -56, top + 50, du, dv, TIMBER, height=5, over=4)
-    gable = pic.gable_roof(-100, -56, top, du, dv, 66, GREEN, CREAM, eaves=9)
+    gable = pic.gable_roof(-100, -56, top, du, dv, 66, roof, CREAM, eaves=9)
     gear(gable.at(dv / 2 - 20, 22), 20)
     gear(gable.at(dv / 2 + 14, 28), 15, CORAL)
     gear(gable.at(dv / 2 + 36, 13), 11, TEAL)
 
 
 def draw(pic, look):
-    hall(pic, 246 if look == 3 else 204, 140 + 20 * look, 0 if look == 1 else 1)
+    hall(pic, 246 if look == 3 else 204, 140 + 20 * look, 0 if look == 1 else 1,
+         mix(NAVY, TEAL, 0.2) if look == 3 else GREEN)
     height = (132, 196, 252)[look - 1]
     # Only the front of the tower's shaft stands clear of the hall.
     shaft = facade.storey(pic, -36, -76, 0, 72, 22, height, SAND, base=STONE)
@@ -62,7 +63,7 @@ def draw(pic, look):
         wall.rect(4, 4, 74, 76, GREEN, 4)
         emblems.dial(wall.lit().at(41, 42, 0.74))
     top = height + 91
-    pic.hip_roof(-48, -88, top, 96, 96, 30 + 14 * look, GREEN)
+    pic.hip_roof(-48, -88, top, 96, 96, 30 + 14 * look, GOLD if look == 3 else GREEN)
     if look > 1:
         for u, v in ((42, -82), (-42, 2), (-42, -82)):
             pic.lathe(u, v, top + 4, [(7, 0), (7, 10), (0, 28)], GOLD, 12)
@@ -77,7 +78,8 @@ def hourglass(pic):
     pic.round_shadow(0, 0, 20, 40)
     pic.cylinder(0, 0, 0, 20, 6, WOOD)
     pen = pic.upright(0, 0, 4)
-    pen.path("M-18 0 C-22 22 -3 26 -3 32 C-3 38 -22 42 -18 62 L18 62 C22 42 3 38 3 32 C3 26 22 22 18 0 Q0 -8 -18 0 Z", light(SKY, 0.4))
+    pen.path("M-18 0 C-22 22 -3 26 -3 32 C-3 38 -22 42 -18 62 L18 62 C22 42 3 38 3 32 C3 26 22 22 18 0 Q0 -8 -18 0 Z",
+             light(SKY, 0.4))
     pen.path("M-16 2 Q0 -5 16 2 L1 17 L1 33 L12 46 L-12 46 L-1 33 L-1 17 Z", GOLD)
     for x in (-23, 23):
         pen.line([(x, 2), (x, 62)], TIMBER, 3.4)
@@ -92,4 +94,5 @@ def sundial(pic):
     gear(pic.upright(0, 0, 36), 26)
 
 
-DESIGN = Design("WatchStore", GREEN, GOLD, mix(SAND, STONE, 0.4), emblems.watch, draw, (giant_watch, hourglass, sundial))
+DESIGN = Design("WatchStore", GREEN, GOLD, mix(SAND, STONE, 0.4), emblems.watch, draw,
+                (giant_watch, hourglass, sundial))

@@ -24,7 +24,8 @@ def helicopter(pic, colour, trim):
     pen.path("M-76 40 C-78 80 -40 108 8 106 C46 106 66 92 62 66 C56 34 10 12 -32 12 C-60 12 -75 22 -76 40 Z",
              (shaded(colour), light(colour, 0.15)))
     pen.path("M-68 28 Q-8 14 60 64", None, stroke=trim, width=8)
-    pen.path("M-73 50 C-70 78 -46 98 -20 100 C-6 84 -6 58 -14 44 Q-48 32 -73 50 Z", (BLUE, light(SKY, 0.4)), stroke=WHITE, width=3)
+    pen.path("M-73 50 C-70 78 -46 98 -20 100 C-6 84 -6 58 -14 44 Q-48 32 -73 50 Z", (BLUE, light(SKY, 0.4)),
+             stroke=WHITE, width=3)
     pen.path("M-60 60 Q-54 80 -36 88", None, stroke=WHITE, width=5, opacity=0.8)
     pen.path("M4 54 L4 86 Q22 94 36 92 L38 72 Z", (BLUE, SKY), stroke=WHITE, width=3)
     pen.circle(-58, 27, 5, GLOW)

@@ -12,7 +12,8 @@ class GildedPen(Pen):
     def _paint(self, fill):
         if isinstance(fill, str):
             brightness = sum(int(fill[i:i + 2], 16) * share for i, share in ((1, 0.3), (3, 0.5), (5, 0.2))) / 255
-            fill = mix("#B86F10", GOLD, brightness / 0.65) if brightness < 0.65 else mix(GOLD, GLOW, brightness * 2.8 - 1.82)
+            fill = mix("#B86F10", GOLD, brightness / 0.65) if brightness < 0.65 else mix(GOLD, GLOW,
+                                                                                         brightness * 2.8 - 1.82)
         return super()._paint(fill)
 
 
@@ -117,7 +118,8 @@ def watch(pen, strap=TIMBER):
 
 
 def gamepad(pen, colour=PURPLE):
-    outline = "M-26 28 L26 28 C50 28 60 -30 40 -32 C28 -33 24 -14 14 -14 L-14 -14 C-24 -14 -28 -33 -40 -32 C-60 -30 -50 28 -26 28 Z"
+    outline = ("M-26 28 L26 28 C50 28 60 -30 40 -32 C28 -33 24 -14 14 -14 L-14 -14 "
+               "C-24 -14 -28 -33 -40 -32 C-60 -30 -50 28 -26 28 Z")
     pen.at(2, -4).path(outline, shaded(colour, 1.5))
     pen.path(outline, colour)
     pen.line([(-36, 6), (-16, 6)], INK, 7)

@@ -93,7 +93,8 @@ def front_rail(pic, u, v, z, du, dv, colour=WHITE, height=14):
 
 def glass_rail(pic, u, v, z, du, dv, radius=8):
     path = rounded(u, v, du, dv, radius)[11:19]
-    pic.upright().polygon([*(screen(*p, z) for p in path), *(screen(*p, z + 13) for p in reversed(path))], WATER, opacity=0.6)
+    pic.upright().polygon([*(screen(*p, z) for p in path), *(screen(*p, z + 13) for p in reversed(path))], WATER,
+                          opacity=0.6)
     pic.line([(*p, z + 13) for p in path], WHITE, 2)
 
 

@@ -5,8 +5,8 @@ from collections import namedtuple
 from kit.palette import CORAL, INK, NAVY, PINK, RED, SAND, SUN, TEAL, WHITE, WOOD, light, mix
 from kit.pen import shaded
 
-FAIR, TAN, OLIVE, DEEP = "#FFD9B8", "#F2B98A", "#D39462", "#96603F"
-BLACK, CHESTNUT, BLOND, GINGER, SILVER = "#33304A", "#7A4627", "#F7C948", "#E0702F", "#DDE1EA"
+FAIR, TAN, OLIVE, DEEP = "#FBC59E", "#EBAC7A", "#D39462", "#96603F"
+BLACK, CHESTNUT, BLOND, GINGER, SILVER = "#33304A", "#7A4627", "#F7C948", "#E0702F", "#BCC4D6"
 
 # Without `legs` the figure wears a dress. `accent` colours the hat and whatever is carried.
 Figure = namedtuple("Figure", "skin hair cut shirt legs hat carries accent face", defaults=(None, None, RED, None))

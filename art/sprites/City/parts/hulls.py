@@ -28,7 +28,8 @@ def hull(pic, length, beam, heading, bands, deck):
 def wake(pic, length, beam, heading):
     water = pic.floor().at(0, 0, turn=0 if heading > 0 else 180)
     water.path(f"M0 {length * 0.48} Q{beam * 0.75} {length * 0.3} {beam * 0.8} {-length * 0.62} Q0 {-length * 0.45} "
-               f"{-beam * 0.8} {-length * 0.62} Q{-beam * 0.75} {length * 0.3} 0 {length * 0.48} Z", WHITE, opacity=0.35)
+               f"{-beam * 0.8} {-length * 0.62} Q{-beam * 0.75} {length * 0.3} 0 {length * 0.48} Z",
+               WHITE, opacity=0.35)
     for i, across in enumerate((-0.62, -0.28, 0, 0.28, 0.62)):
         start = -length * (0.3 if abs(across) > 0.5 else 0.44)
         water.line([(beam * across, start), (beam * across * 1.25, start - length * (0.2 + i % 2 * 0.05))], WHITE,

@@ -179,7 +179,8 @@ def balloons(pen, colours):
 
 def traffic_cone(pic):
     pic.block(0, 0, 0, 13, 13, 2, ORANGE)
-    for profile, colour in (([(5, 2), (3.8, 8)], ORANGE), ([(3.8, 8), (2.6, 14)], WHITE), ([(2.6, 14), (1.2, 20)], ORANGE)):
+    for profile, colour in (([(5, 2), (3.8, 8)], ORANGE), ([(3.8, 8), (2.6, 14)], WHITE),
+                            ([(2.6, 14), (1.2, 20)], ORANGE)):
         pic.lathe(0, 0, 0, profile, colour, 12)
 
 

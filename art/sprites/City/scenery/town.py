@@ -1,6 +1,6 @@
 """Street furniture, the hotel's two garages and what stands on a site before it is built."""
 
-from kit.iso import Picture, door, windows
+from kit.iso import Picture, windows
 from kit.palette import *
 from kit.pen import arc, spread
 from map import colours, layout
@@ -98,14 +98,6 @@ def garage(pic, area, doorway):
     letter.path("M -14 -32 L -14 30 L 4 30 C 30 30 30 -4 4 -4 L -14 -4", None, stroke=WHITE, width=13)
 
 
-def porch(pic):
-    """The hotel's side door, against a wall at u = 0."""
-    pic.floor().rect(-62, -17, 50, 34, RED)
-    hall = pic.box(-14, -34, 0, 14, 68, 66, WHITE)
-    door(hall.left, 34, 0, 44, 52, SUN)
-    pic.gable_roof(-20, -36, 66, 18, 72, 20, CORAL, WHITE, eaves=3).star(36, 8, 7, SUN)
-
-
 def crates(pic):
     pic.shadow(-34, -26, 72, 56, 30)
     for u, v, z in ((2, -2, 0), (-34, 0, 0), (-14, -34, 0), (-16, 0, 32)):
@@ -162,7 +154,7 @@ def sprites():
         draw(pic, *arguments)
         return f"prop_{name}", pic.svg(0.9)
 
-    for draw in (lamp, bench, fountain, bandstand, ice_cream_cart, crates, barrier, tyres, bricks, windsock, planter, porch):
+    for draw in (lamp, bench, fountain, bandstand, ice_cream_cart, crates, barrier, tyres, bricks, windsock, planter):
         yield drawn(draw.__name__, draw)
     yield drawn("garage_in", garage, layout.GARAGE_IN, ("right", layout.DRIVE_IN.centre[0] - layout.GARAGE_IN.u0))
     yield drawn("garage_out", garage, layout.GARAGE_OUT, ("left", layout.GARAGE_OUT.v1 - layout.DRIVE_OUT.centre[1]))

@@ -3,7 +3,9 @@
 #include <string_view>
 
 #include <SDL.h>
+#include <X11/Xlib.h>
 
+#include "platform/base/BackendHush.h"
 #include "platform/base/Error.h"
 
 namespace seafront {
@@ -11,6 +13,18 @@ namespace {
 
 constexpr std::string_view kOffScreenDriver = "offscreen";
 constexpr int kFirstSide = 64;
+
+/// While it lives, a request that the X server refuses merely fails; by default it ends the process.
+class RefusalsTolerated {
+ public:
+  RefusalsTolerated() = default;
+  ~RefusalsTolerated() { XSetErrorHandler(previous); }
+  RefusalsTolerated(const RefusalsTolerated&) = delete;
+  RefusalsTolerated& operator=(const RefusalsTolerated&) = delete;
+
+ private:
+  XErrorHandler previous = XSetErrorHandler([](Display* /*display*/, XErrorEvent* /*error*/) { return 0; });
+};
 
 SDL_Window* NewGlWindow(const char* title) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -32,6 +46,7 @@ GlWindow::Video::Video(Kind kind) {
   }
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  const BackendHush hush;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Raise("there is no display to open a window on ({})", SDL_GetError());
 
   // Left to itself, SDL falls back on a driver that shows nothing.
@@ -44,7 +59,10 @@ GlWindow::Video::Video(Kind kind) {
 
 GlWindow::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
-GlWindow::GlWindow(Kind kind, const char* title) : video(kind), window(NewGlWindow(title), SDL_DestroyWindow) {
+GlWindow::GlWindow(Kind kind, const char* title) : video(kind), window(nullptr, SDL_DestroyWindow) {
+  const BackendHush hush;
+  const RefusalsTolerated tolerance;
+  window.reset(NewGlWindow(title));
   if (window) context = SDL_GL_CreateContext(window.get());
   if (context == nullptr) Raise("OpenGL ES 3 is not available ({})", SDL_GetError());
 }

@@ -11,8 +11,6 @@ namespace seafront {
 namespace {
 
 constexpr size_t kTextureBudget = 256 << 20;
-/// From this many texels to a pixel, the full-size level would never be sampled.
-constexpr float kHalvingRatio = 1.75F;
 /// The bake leaves room between sprites for two halvings.
 constexpr int kSmallestLevel = 2;
 
@@ -48,19 +46,18 @@ void UploadWithMips(std::shared_ptr<const Bitmap> bitmap, int halvings) {
 
 }  // namespace
 
-void TextureCache::Bind(const Surface& surface, float pixelsPerUnit) {
-  const bool halve = surface.Density() >= kHalvingRatio * pixelsPerUnit;
+void TextureCache::Bind(const Surface& whole, float pixelsPerUnit) {
+  const Surface& surface = whole.ForScale(pixelsPerUnit);
   Entry& entry = entries[surface.Key()];
   entry.lastDrawn = picture;
-  if (entry.texture != 0 && entry.revision == surface.Revision() && (halve || !entry.halved)) {
+  if (entry.texture != 0 && entry.revision == surface.Revision()) {
     glBindTexture(GL_TEXTURE_2D, entry.texture);
     return;
   }
 
   auto bitmap = PixelsOrMagenta(surface);
-  if (halve) bitmap = std::make_shared<Bitmap>(bitmap->Halved());
   glDeleteTextures(1, &entry.texture);
-  entry = {.revision = surface.Revision(), .halved = halve, .bytes = bitmap->bytes.size(), .lastDrawn = picture};
+  entry = {.revision = surface.Revision(), .bytes = bitmap->bytes.size(), .lastDrawn = picture};
   glGenTextures(1, &entry.texture);
   glBindTexture(GL_TEXTURE_2D, entry.texture);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -68,7 +65,7 @@ void TextureCache::Bind(const Surface& surface, float pixelsPerUnit) {
   if (bitmap->channels == 1) {
     UploadCoverage(*bitmap);
   } else {
-    UploadWithMips(std::move(bitmap), kSmallestLevel - (halve ? 1 : 0));
+    UploadWithMips(std::move(bitmap), kSmallestLevel - (&surface == &whole ? 0 : 1));
   }
 }
 

@@ -12,14 +12,13 @@ namespace seafront {
 class TextureCache {
  public:
   /// Makes the surface the current texture. One that cannot be read is logged once and drawn as magenta.
-  void Bind(const Surface& surface, float pixelsPerUnit);
+  void Bind(const Surface& whole, float pixelsPerUnit);
   void EndPicture();
 
  private:
   struct Entry {
     unsigned texture = 0;
     std::uint64_t revision = 0;
-    bool halved = false;
     size_t bytes = 0;
     std::int64_t lastDrawn = 0;
   };

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace seafront::inline GameExcution {
+
+/// Runs the start-up steps before the first frame, and the game clock in every frame.
+class GameManager final : public Component {
+ public:
+  /// For developers: marks the tutorial complete.
+  static void SkipGuide();
+
+ private:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+  static void InitController();
+  /// Brings the save of an older version up to date.
+  static void MigrateSave();
+  static void OnOpenGameEvent();
+};
+
+}  // namespace seafront::inline GameExcution

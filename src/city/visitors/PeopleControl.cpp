@@ -1,0 +1,79 @@
+#include "city/visitors/PeopleControl.h"
+
+#include "city/buildings/BuildingManager.h"
+#include "city/ship/ShipManager.h"
+#include "city/traffic/CarManager.h"
+#include "city/visitors/PeopleAI.h"
+#include "city/visitors/PeopleManager.h"
+#include "config/CsvReaderManager.h"
+#include "core/base/InstanceManager.h"
+#include "ui/pools/PoolManager.h"
+
+namespace seafront {
+namespace {
+
+constexpr double kCarPassengerInterval = 1;
+constexpr double kShipPassengerInterval = 0.5;
+
+}  // namespace
+
+std::vector<MessageName> PeopleControl::AddMessage() {
+  return {MessageName::CarMovingToParkingAction, MessageName::ResetAction, MessageName::ShipPepoleStateAction,
+          MessageName::BuildingCdTimeOver};
+}
+
+void PeopleControl::HandleMessage(const MessageBody& body) {
+  switch (body.name) {
+    case MessageName::CarMovingToParkingAction: OnCarParked(body.Get<int>(0), body.Get<int>(1)); break;
+    case MessageName::ResetAction: Reset(); break;
+    case MessageName::ShipPepoleStateAction:
+      if (body.Get<bool>(0)) StartRoutine(UnloadShip());
+      break;
+    case MessageName::BuildingCdTimeOver:
+      StartRoutine(InstanceManager::BuildingManager().ReleasePeople(body.Get<int>(0)));
+      break;
+    default: break;
+  }
+}
+
+void PeopleControl::OnCarParked(int passengers, int car) {
+  if (InstanceManager::PeopleManager().cityPeopleCount >= CsvReaderManager::Instance().BaseConfig().city_peopeo_max) {
+    // With no driver on the map to take it away later, the car would hold its room for good.
+    return InstanceManager::CarManager().CarLeavingParking(car, true);
+  }
+  carId = car;
+  StartRoutine(UnloadCar(passengers, car));
+}
+
+Routine PeopleControl::UnloadCar(int passengers, int car) {
+  for (int i = 0; i < passengers; ++i) {
+    SpawnAt(PeopleManager::kHotelPoint).Get<PeopleAI>().Init(i == 0, car, false);
+    ++InstanceManager::PeopleManager().cityPeopleCount;
+    co_await Seconds(kCarPassengerInterval);
+  }
+}
+
+Routine PeopleControl::UnloadShip() {
+  const int passengers = InstanceManager::BuildingManager().CruisePeopleCount();
+  for (int i = 0; i < passengers; ++i) {
+    const bool isDriver = i == 0 && !InstanceManager::ShipManager().IsStartGameAuto();
+    SpawnAt(PeopleManager::kShipLandingPoint).Get<PeopleAI>().Init(isDriver, carId, true);
+    ++InstanceManager::PeopleManager().cityPeopleCount;
+    co_await Seconds(kShipPassengerInterval);
+  }
+  if (passengers <= 0) co_await Seconds(kShipPassengerInterval);
+  MessageManager::Instance().SendMessage(MessageName::ShipPepoleStateAction, false);
+}
+
+Node& PeopleControl::SpawnAt(int releasePoint) {
+  const Vec2 place = InstanceManager::PeopleManager().BuildingReleasePosList().at(releasePoint);
+  return *PoolManager::Instance().Spawn(PoolType::PeopleItem, Object().ToLocal(place), Object());
+}
+
+void PeopleControl::Reset() {
+  InstanceManager::PeopleManager().Clear();
+  InstanceManager::BuildingManager().ClearRunTimeData();
+  StopAllRoutines();
+}
+
+}  // namespace seafront

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/base/ComponentBase.h"
+
+namespace seafront {
+
+/// Brings visitors onto the map, below its own object, as cars park and ships unload, and lets buildings release them.
+class PeopleControl final : public ComponentBase {
+ private:
+  std::vector<MessageName> AddMessage() override;
+  void HandleMessage(const MessageBody& body) override;
+
+  void OnCarParked(int passengers, int car);
+  Routine UnloadCar(int passengers, int car);
+  Routine UnloadShip();
+  /// A visitor's object at one of the release points.
+  Node& SpawnAt(int releasePoint);
+  void Reset();
+
+  int carId = 0;  // Of the car that was unloaded last.
+};
+
+}  // namespace seafront

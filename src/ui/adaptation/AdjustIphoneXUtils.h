@@ -1,0 +1,11 @@
+#pragma once
+
+namespace seafront {
+
+/// Knows the phones whose notch cuts into the top bar.
+class AdjustIphoneXUtils {
+ public:
+  static bool IsIphoneXScreen();
+};
+
+}  // namespace seafront

@@ -1,0 +1,22 @@
+#include "ui/dialogs/Toast.h"
+
+#include "platform/base/Runtime.h"
+#include "platform/localization/Localization.h"
+#include "ui/windows/GameUIUtils.h"
+
+namespace seafront {
+
+ToastConst::ToastConst()
+    : NETWORK_ERROR(Localization::Get("NetError_Tips")),
+      RetryLater_Tip(Localization::Get("RetryLater_Tip")),
+      ContactUs_SendSuccess_Tip(Localization::Get("Assets/Resources/Window/Contact_Us_7")),
+      Loading(Localization::Get("Assets/Resources/Window/CommonTipView_5")) {}
+
+const ToastConst& ToastConst::Get() { return Runtime::Get<ToastConst>(); }
+
+void ShowToast(std::string text) {
+  GameUIUtils::CloseWindow(WindowID::ToastView);
+  GameUIUtils::ShowWindow(WindowID::ToastView, ToastWindowDataModel(std::move(text)));
+}
+
+}  // namespace seafront

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace seafront {
+
+class ComponentTypes;
+
+void RegisterLanguageComponents(ComponentTypes& types);
+
+}  // namespace seafront

@@ -1,0 +1,15 @@
+#include "gallery/Gallery.h"
+#include "support/WidgetSampler.h"
+
+namespace seafront {
+
+const Shots kWidgetShots{
+    {"widgets",
+     [](Studio& game) {
+       Engine engine(game.host.AsHost());
+       ShowWidgetSampler(engine, game.host.resources);
+       game.Snap("sampler");
+     }},
+};
+
+}  // namespace seafront
