@@ -1,4 +1,4 @@
-"""What a toy is shown on and with: cards, tiles, plinths and light effects."""
+"""What a toy is shown on and with: cards, tiles, plinths and badges."""
 
 from kit.palette import *
 from toykit.vinyl import *
