@@ -2,9 +2,12 @@
 
 #include "app/GameController.h"
 #include "city/MoverComponents.h"
+#include "city/map/MapComponents.h"
 #include "core/time/Timer.h"
 #include "features/toys/ToyComponents.h"
 #include "platform/templates/ComponentTypes.h"
+#include "screens/main/MainScreenComponents.h"
+#include "screens/map/MapScreenComponents.h"
 #include "ui/CommonComponents.h"
 #include "ui/adaptation/AdaptationComponents.h"
 #include "ui/effects/EffectComponents.h"
@@ -17,6 +20,7 @@ namespace seafront {
 void RegisterGameComponents(ComponentTypes& types) {
   RegisterWindowComponents(types);
   RegisterCommonComponents(types);
+  RegisterMainScreenComponents(types);
   RegisterAdaptationComponents(types);
   RegisterEffectComponents(types);
   RegisterLanguageComponents(types);
@@ -24,6 +28,8 @@ void RegisterGameComponents(ComponentTypes& types) {
   types.Add<GameController, Timer>();
   RegisterMoverComponents(types);
   RegisterToyComponents(types);
+  RegisterMapComponents(types);
+  RegisterMapScreenComponents(types);
 }
 
 }  // namespace seafront
