@@ -4,6 +4,7 @@
 #include "city/MoverComponents.h"
 #include "city/map/MapComponents.h"
 #include "core/time/Timer.h"
+#include "core/utils/FpsShowUtils.h"
 #include "features/buffs/BuffComponents.h"
 #include "features/marketing/MarketingComponents.h"
 #include "features/tasks/TaskComponents.h"
@@ -30,7 +31,7 @@ void RegisterGameComponents(ComponentTypes& types) {
   RegisterEffectComponents(types);
   RegisterLanguageComponents(types);
   types.Add<SoundManager>();
-  types.Add<GameController, Timer>();
+  types.Add<GameController, Timer, FpsShowUtils>();
   RegisterTaskComponents(types);
   RegisterBuffComponents(types);
   RegisterMarketingComponents(types);
