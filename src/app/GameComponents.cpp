@@ -4,6 +4,7 @@
 #include "city/MoverComponents.h"
 #include "city/map/MapComponents.h"
 #include "core/time/Timer.h"
+#include "features/toys/ToyComponents.h"
 #include "platform/templates/ComponentTypes.h"
 #include "screens/map/MapScreenComponents.h"
 #include "ui/CommonComponents.h"
@@ -26,6 +27,7 @@ void RegisterGameComponents(ComponentTypes& types) {
   RegisterMoverComponents(types);
   RegisterMapComponents(types);
   RegisterMapScreenComponents(types);
+  RegisterToyComponents(types);
 }
 
 }  // namespace seafront

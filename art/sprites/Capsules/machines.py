@@ -6,6 +6,8 @@ from kit.palette import *
 from toykit.vinyl import *
 
 ZOOM = 2
+#: The capsule window shows machine and capsules half as large again.
+CRISP = 'data-scale="1.4"'
 WIDTH, HEIGHT = 300, 420
 GLOBE = 94
 #: The node that holds globe and capsules stands this many design units above the machine's centre.
@@ -62,9 +64,9 @@ def sprites():
     for number, machine in enumerate(MACHINES, 1):
         x = WIDTH / 2 + machine.glass[0] / ZOOM
         y = HEIGHT / 2 - (machine.glass[1] + GLOBE_LIFT) / ZOOM
-        yield f"{machine.name}_gashapon_machine", document(WIDTH, HEIGHT, moved(x, y, cabinet(machine, HEIGHT - 14 - y)), zoom=ZOOM)
+        yield f"{machine.name}_gashapon_machine", document(WIDTH, HEIGHT, moved(x, y, cabinet(machine, HEIGHT - 14 - y)), zoom=ZOOM, attributes=CRISP)
         yield f"glass_{number}", document(200, 200, glass(light(machine.colour, 0.6)), zoom=ZOOM)
     for name, colour in CAPSULES.items():
-        yield f"{name}_ball_icon", document(100, 100, white_half(), coloured_half(colour), zoom=3)
-        yield f"{name}_half_icon", document(100, 100, coloured_half(colour), zoom=3)
-    yield "white_half_icon", document(100, 100, white_half(), zoom=3)
+        yield f"{name}_ball_icon", document(100, 100, white_half(), coloured_half(colour), zoom=3, attributes=CRISP)
+        yield f"{name}_half_icon", document(100, 100, coloured_half(colour), zoom=3, attributes=CRISP)
+    yield "white_half_icon", document(100, 100, white_half(), zoom=3, attributes=CRISP)

@@ -6,6 +6,8 @@ from kit.palette import *
 from toykit.vinyl import *
 
 ZOOM = 2.4
+#: The opening shows a box half as large again.
+CRISP = 'data-scale="1.4"'
 BODY = "M24 112H176L168 180Q167 186 160 186H40Q33 186 32 180Z"
 
 
@@ -70,7 +72,7 @@ def sprites():
     shadow = spot(100, 188, 84, 9, INK, 0.22)
     for box in BOXES:
         name = f"box{box.grade}"
-        yield f"{name}_1", document(200, 200, shadow, closed(box), zoom=ZOOM)
-        yield f"{name}_2_1", document(200, 200, shadow, open_lid(box), zoom=ZOOM)
-        yield f"{name}_2_2", document(200, 200, base(box), lock(box, 132), zoom=ZOOM)
+        yield f"{name}_1", document(200, 200, shadow, closed(box), zoom=ZOOM, attributes=CRISP)
+        yield f"{name}_2_1", document(200, 200, shadow, open_lid(box), zoom=ZOOM, attributes=CRISP)
+        yield f"{name}_2_2", document(200, 200, base(box), lock(box, 132), zoom=ZOOM, attributes=CRISP)
         yield f"{name}_special", document(200, 200, closed(box), zoom=0.7)

@@ -10,7 +10,8 @@ namespace seafront::inline Toy {
 namespace {
 
 BaseToySaveModel* RecordOf(int toyId) {
-  return InstanceManager::ToyManager().GetBaseToySaveModelById(std::to_string(toyId));
+  BaseToySaveModel* toy = InstanceManager::ToyManager().GetBaseToySaveModelById(std::to_string(toyId));
+  return toy != nullptr && toy->FindRow() != nullptr ? toy : nullptr;
 }
 
 }  // namespace

@@ -103,6 +103,10 @@ void ToyManager::UpdateNewGetToyIdList(bool isGet, int toyId) {
   saved.SetNewExpireGetToyIdList(NewExpireGetToyIdList);
 }
 
+void ToyManager::HandleCacheToyIdList(int toyId) {
+  if (HasItBeenObtained(toyId)) UpdateNewGetToyIdList(false, toyId);
+}
+
 bool ToyManager::IsShowToyRedNode(int toyId) const {
   return Holds(NewGetToyIdList, toyId) && !Holds(NewExpireGetToyIdList, toyId);
 }

@@ -25,6 +25,8 @@ class ToyManager {
   bool HasItBeenObtained(int toyId) const;
   /// Marks a toy as new, or clears its mark for good.
   void UpdateNewGetToyIdList(bool isGet, int toyId);
+  /// The player has looked at the toy: clears its mark if it is owned.
+  void HandleCacheToyIdList(int toyId);
   bool IsShowToyRedNode(int toyId) const;
   bool IsShowToyRedNode() const { return !NewGetToyIdList.empty(); }
 

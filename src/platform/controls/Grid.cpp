@@ -1,5 +1,7 @@
 #include "platform/controls/Grid.h"
 
+#include <algorithm>
+
 #include "platform/templates/Fields.h"
 
 namespace seafront {
@@ -15,7 +17,10 @@ void Grid::Reposition() {
   };
   const Vec2 origin = cellOf(lineLength - 1, (count - 1) / lineLength) * Vec2(pivot.x, 1 - pivot.y);
   for (int i = 0; i < count; ++i) {
-    children[i]->SetPosition((cellOf(i % lineLength, i / lineLength) - origin) * Vec2(cellWidth, -cellHeight));
+    const int line = i / lineLength;
+    const int emptyCells = centreLastLine ? std::max((line + 1) * lineLength - count, 0) : 0;
+    const Vec2 cell = cellOf(i % lineLength, line) + cellOf(emptyCells, 0) / 2.0F;
+    children[i]->SetPosition((cell - origin) * Vec2(cellWidth, -cellHeight));
   }
 }
 
@@ -28,6 +33,7 @@ void Grid::Bind(Fields& fields) {
   fields.Optional("direction", direction);
   fields.Optional("perLine", perLine);
   fields.Optional("gridPivot", pivot);
+  fields.Optional("centreLastLine", centreLastLine);
 }
 
 }  // namespace seafront

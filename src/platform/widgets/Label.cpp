@@ -1,7 +1,9 @@
 #include "platform/widgets/Label.h"
 
 #include <array>
+#include <set>
 
+#include "platform/base/Runtime.h"
 #include "platform/templates/Fields.h"
 #include "platform/text/TextLanguage.h"
 
@@ -12,6 +14,21 @@ namespace {
 constexpr std::array kFontWeights{400, 500, 700, 800, 900};
 constexpr Color kDefaultOutline{0.15F, 0.25F, 0.37F};
 constexpr Color kDefaultShadow{0.08F, 0.14F, 0.25F, 0.35F};
+
+constexpr std::string_view kCommonGlyphs =
+    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789!%-+=:',./() ";
+constexpr float kPreparedSize = 150;
+
+struct PreparedFonts {
+  std::set<std::pair<int, bool>> used;
+};
+
+/// The first label in a font has its commonest glyphs traced, so that a counter never stalls on a new digit.
+void PrepareFont(const TextStyle& style) {
+  if (!Runtime::Get<PreparedFonts>().used.emplace(style.weight, style.chinese).second) return;
+  TextLayout::Of(kCommonGlyphs,
+                 {.size = kPreparedSize, .weight = style.weight, .markup = false, .chinese = style.chinese});
+}
 
 }  // namespace
 
@@ -60,6 +77,7 @@ TextStyle Label::StyleNow() const {
 
 const TextLayout& Label::Layout() const {
   if (const TextStyle now = StyleNow(); laidOutStyle != now) {
+    PrepareFont(now);
     layout = TextLayout::Of(text, now);
     laidOutStyle = now;
     letters.Invalidate();

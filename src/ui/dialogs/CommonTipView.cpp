@@ -1,8 +1,8 @@
 #include "ui/dialogs/CommonTipView.h"
 
-#include "platform/localization/UILocalize.h"
 #include "platform/templates/Fields.h"
 #include "platform/widgets/Label.h"
+#include "ui/localization/SetUILocalize.h"
 
 namespace seafront {
 
@@ -12,7 +12,7 @@ void CommonTipView::Bind(Fields& fields) {
 }
 
 void CommonTipView::OnShowWindow(const WindowContext& context) {
-  tipDesc->Object().GetOrAdd<UILocalize>().SetKey(ContextAs<BaseWindowContextData>(context).Parameter<std::string>(0));
+  SetUILocalize(tipDesc, ContextAs<BaseWindowContextData>(context).Parameter<std::string>(0));
 }
 
 }  // namespace seafront

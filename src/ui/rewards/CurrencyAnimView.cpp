@@ -1,6 +1,8 @@
 #include "ui/rewards/CurrencyAnimView.h"
 
 #include "platform/templates/Fields.h"
+#include "ui/adaptation/AdjustIphoneXUtils.h"
+#include "ui/adaptation/TopCommonView.h"
 #include "ui/pools/PoolManager.h"
 #include "ui/rewards/UICurrencyCollect.h"
 
@@ -24,6 +26,7 @@ void CurrencyAnimView::Bind(Fields& fields) {
 }
 
 void CurrencyAnimView::ShowWindow(const CurrencyAnimModel& model) {
+  if (AdjustIphoneXUtils::IsIphoneXScreen()) topWidgetGo->SetPosition({0, TopCommonView::IPhoneXScreenYForTitle_2});
   const Vec2 from = itemSpawnParent->ToLocal(model.itemSpawnPos);
   const Vec2 to = itemCommonTagetPos.at(TargetOf(model))->Position() + topWidgetGo->Position();
 

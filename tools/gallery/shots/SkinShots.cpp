@@ -1,7 +1,6 @@
 #include "core/messages/MessageManager.h"
 #include "gallery/Gallery.h"
 #include "platform/base/EnumNames.h"
-#include "platform/localization/Localization.h"
 #include "platform/scene/Scene.h"
 #include "platform/templates/Template.h"
 #include "support/SkinSampler.h"
@@ -24,7 +23,6 @@ Node& ShowSkinSample(Studio& game, const SkinSample& sample) {
 
 void ShowSkinSamples(Studio& game) {
   game.Launch();
-  Localization::Load(*game.host.resources.Read("CSV/Localization/LocalizationDynamic.csv"));
   for (const SkinSample& sample : kSkinSamples) {
     Node& shown = ShowSkinSample(game, sample);
     game.Snap(sample.name);
@@ -34,7 +32,6 @@ void ShowSkinSamples(Studio& game) {
 
 void ShowRewardEffects(Studio& game) {
   game.Launch();
-  Localization::Load(*game.host.resources.Read("CSV/Localization/LocalizationDynamic.csv"));
   PoolManager::Instance().Init();
   Node& sheet = ShowSkinSample(game, kSkinSamples[1]);
   CommonButton::ReceiveCurrency(ItemType::Cash, BigNumber(25000));
@@ -50,10 +47,9 @@ void ShowRewardEffects(Studio& game) {
 
 void ShowCommonDialogs(Studio& game) {
   game.Launch();
-  Localization::Load(*game.host.resources.Read("CSV/Localization/LocalizationDynamic.csv"));
   const WindowContext tip = ContextWith(std::string("NetError_Tips"), 1);
-  for (const WindowID id :
-       {WindowID::WarningView, WindowID::CommonTipView, WindowID::TwoBtnTipView, WindowID::NetLoadingView}) {
+  for (const WindowID id : {WindowID::WarningView, WindowID::CommonTipView, WindowID::TwoBtnTipView,
+                            WindowID::LanguageSelectView, WindowID::NetLoadingView}) {
     GameUIUtils::ShowWindow(id, tip);
     if (id == WindowID::NetLoadingView) ShowToast(ToastConst::Get().NETWORK_ERROR);
     game.Wait(500ms);

@@ -1,0 +1,80 @@
+#include "features/toys/ToyBuildingCellViewHelp.h"
+
+#include "features/toys/ToyEffectManager.h"
+#include "features/toys/ToyTypes.h"
+#include "platform/base/Format.h"
+#include "platform/localization/Localization.h"
+#include "platform/widgets/Label.h"
+#include "ui/localization/SetUILocalize.h"
+
+namespace seafront {
+namespace {
+
+struct RarityLook {
+  const char* card;
+  const char* plinth;
+  Color color;
+};
+
+RarityLook LookOfRarity(int rarity) {
+  constexpr Color kCommonBlue{0.2509804F, 0.65882355F, 1};
+  switch (static_cast<ToyRarityType>(rarity)) {
+    case ToyRarityType::Common_Rarity: return {"Common_card", "common_bottom_icon", kCommonBlue};
+    case ToyRarityType::Special_Rarity: return {"Epic_card", "epic_bottom_icon", {0.80784315F, 0.42352942F, 1}};
+    case ToyRarityType::Legent_Rarity: return {"Legend_card", "legend_bottom_icon", {1, 0.6862745F, 0.36078432F}};
+    case ToyRarityType::Limit_Rarity:
+      return {"Qualified_card", "limit_bottom_icon", {0.9607843F, 0.4117647F, 0.4117647F}};
+  }
+  return {"", "common_bottom_icon", kCommonBlue};
+}
+
+}  // namespace
+
+std::string ToyBuildingCellViewHelp::GetBgUISpriteByRatity(int rarity) { return LookOfRarity(rarity).card; }
+
+std::string ToyBuildingCellViewHelp::GetBottomIconResourceName(int rarity) { return LookOfRarity(rarity).plinth; }
+
+Color ToyBuildingCellViewHelp::RarityColor(int rarity) { return LookOfRarity(rarity).color; }
+
+std::string ToyBuildingCellViewHelp::GetSpriteNameByBuffType(int buffType) {
+  switch (buffType) {
+    case 2:
+    case 4:
+    case 5:
+    case 7:
+    case 8: return "Increase_Income";
+    case 3:
+    case 11:
+    case 12: return "speed_icon";
+    case 9:
+    case 14:
+    case 15: return "cooldown_icon";
+    case 13: return "increase_visitors";
+    default: return "reduce_Pay";
+  }
+}
+
+std::string ToyBuildingCellViewHelp::BuffText(int toyId, double value, const BuffFormats& formats) {
+  switch (toyId) {
+    case ToyEffectManager::VideoIncreaseTotalTimeId: return Format(formats.vipHours, value);
+    case ToyEffectManager::VideoIncreaseBuyTimeId: return Format(formats.vipMinutes, value);
+    case ToyEffectManager::OpenDoorId: return Format(formats.offlineMinutes, value);
+    default: return Format("{0}%", value);
+  }
+}
+
+void ToyBuildingCellViewHelp::ShowBuffSentence(Label& label, const BaseToySaveModel& toy, const BuffFormats& formats) {
+  const ToyConfigModel& row = toy.Row();
+  if (row.ToyBuffMainType == static_cast<int>(ToyMainType::Limited_Toy)) {
+    SetUILocalize(label, row.ToyBuffUpgradeDesc, Format("{0}%", row.ToyBuffNum.at(0)),
+                  Format("{0}%", row.ToyBuffNum.at(1)));
+  } else {
+    SetUILocalize(label, row.ToyBuffUpgradeDesc, BuffText(toy.ToyId, ToyEffectManager::ValueOf(toy), formats));
+  }
+}
+
+void ToyBuildingCellViewHelp::ShowNameAndLevel(Label& label, const BaseToySaveModel& toy, const char* format) {
+  label.SetText(Format(format, Localization::Get(toy.Row().ToyBuffName), toy.CurrentLevel));
+}
+
+}  // namespace seafront

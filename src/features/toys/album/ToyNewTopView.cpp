@@ -1,0 +1,58 @@
+#include "features/toys/album/ToyNewTopView.h"
+
+#include "config/progression/ToyConfigModel.h"
+#include "core/base/InstanceManager.h"
+#include "features/toys/ToyBuildingCellViewHelp.h"
+#include "features/toys/ToyManager.h"
+#include "features/toys/ToyTypes.h"
+#include "platform/templates/Fields.h"
+#include "ui/localization/WidgetLooks.h"
+
+namespace seafront {
+namespace {
+
+constexpr ToyBuildingCellViewHelp::BuffFormats kAlbumFormats{"{0} hours", "{0} minutes", "{0} minutes"};
+
+Color AlbumRarityColor(int rarity) {
+  switch (static_cast<ToyRarityType>(rarity)) {
+    case ToyRarityType::Special_Rarity: return GetColorByStr("#B880FF");
+    case ToyRarityType::Legent_Rarity: return GetColorByStr("#FFBC2D");
+    case ToyRarityType::Limit_Rarity: return GetColorByStr("#F56969");
+    default: return GetColorByStr("#73DCFF");
+  }
+}
+
+}  // namespace
+
+void ToyNewTopView::Bind(Fields& fields) {
+  fields.Required("_IconEffectGo", iconEffectGo);
+  fields.Required("_HelpBtnGo", helpBtnGo);
+  fields.Required("_RewardTypeUISprite", rewardTypeSprite);
+  fields.Required("_ToyLevelInfoView", toyLevelInfoView);
+  showcase.Bind(fields);
+}
+
+void ToyNewTopView::SetData(const BaseToySaveModel* toy) {
+  if (toy == nullptr) return;
+  helpBtnGo->OnClick([this, toy] { toyLevelInfoView->Open(toy->Row()); });
+  InitView(*toy);
+  InstanceManager::ToyManager().HandleCacheToyIdList(toy->ToyId);
+}
+
+void ToyNewTopView::InitView(const BaseToySaveModel& toy) {
+  const ToyConfigModel& row = toy.Row();
+  showcase.ShowFigure(row, AlbumRarityColor(row.ToyRarityType));
+  ToyBuildingCellViewHelp::ShowNameAndLevel(*showcase.nameLabel, toy);
+  showcase.bar.Show(toy);
+  ToyBuildingCellViewHelp::ShowBuffSentence(*showcase.rewardDescLabel, toy, kAlbumFormats);
+
+  const bool owned = toy.CurrentLevel > 0;
+  SetBtnState(showcase.iconSprite, owned);
+  SetBtnState(showcase.bottomSprite, owned);
+  iconEffectGo->SetActive(owned);
+  rewardTypeSprite->SetSpriteName(ToyBuildingCellViewHelp::GetSpriteNameByBuffType(row.ToyBuffType));
+  rewardTypeSprite->MakePixelPerfect();
+  helpBtnGo->SetActive(toy.TopLevel() > 1);
+}
+
+}  // namespace seafront

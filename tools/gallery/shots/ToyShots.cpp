@@ -1,0 +1,107 @@
+#include "core/base/InstanceManager.h"
+#include "core/wallet/GameDataManager.h"
+#include "features/toys/CardBoxManager.h"
+#include "features/toys/CardBoxOpener.h"
+#include "features/toys/ToyManager.h"
+#include "features/toys/ToyWindowContexts.h"
+#include "gallery/Gallery.h"
+#include "platform/base/EnumNames.h"
+#include "platform/scene/Scene.h"
+#include "platform/templates/Template.h"
+#include "ui/windows/GameUIUtils.h"
+
+namespace seafront {
+namespace {
+
+BaseToySaveModel& ToyRecord(int id) {
+  return *InstanceManager::ToyManager().GetBaseToySaveModelById(std::to_string(id));
+}
+
+void StartWithSomeToys(Studio& game) {
+  game.Launch();
+  game.Wait(2s);
+  GameDataManager::Instance().GoodsChange(ItemType::GoldBrick, 250, true);
+  for (const auto& [id, copies] : {std::pair{1, 16}, {2, 4}, {3, 1}, {46, 13}, {48, 8}, {51, 3}}) {
+    ToyRecord(id).WaitUseNums = copies;
+    InstanceManager::ToyManager().FireRewardAndMarkNew(ToyRecord(id));
+  }
+}
+
+/// Takes a numbered picture after each of the waits.
+void SnapSequence(Studio& game, std::string_view name, std::initializer_list<Driver::Duration> waits) {
+  for (int frame = 1; const Driver::Duration wait : waits) {
+    game.Wait(wait);
+    game.Snap(fmt::format("{}-{:02}", name, frame++));
+  }
+}
+
+void ShowToyAlbum(Studio& game) {
+  StartWithSomeToys(game);
+  GameUIUtils::ShowWindow(WindowID::ToyNewView);
+  game.Wait(1s);
+  game.Snap("top");
+  game.Tap("ToyNewView/Help");
+  game.Snap("levels");
+  game.Tap("ToyNewView/Outside");
+  game.Tap("ToyNewView/Missing/18");
+  game.Wait(500ms);
+  game.Snap("locked");
+  game.Tap("CapsuleTab");
+  game.Wait(500ms);
+  game.Snap("machines");
+}
+
+void ShowToyDetail(Studio& game) {
+  StartWithSomeToys(game);
+  for (const int id : {55, 2}) {
+    GameUIUtils::ShowWindow(WindowID::ToyDetailView, ToyWindowContextData(&ToyRecord(id)));
+    game.Wait(600ms);
+    game.Snap(std::to_string(id));
+    game.Tap("ToyDetailView/Close");
+    game.Wait(300ms);
+  }
+}
+
+void ShowBoxOffers(Studio& game) {
+  StartWithSomeToys(game);
+  InstanceManager::CardBoxManager().ObtainUseCountByType(3, 2);
+  for (const auto type :
+       {NewToyChoiceType::Common, NewToyChoiceType::Rare, NewToyChoiceType::Epic, NewToyChoiceType::Legend}) {
+    GameUIUtils::ShowWindow(WindowID::NewToyChoiceView, NewToyChoiceContext(type));
+    game.Wait(600ms);
+    game.Snap(NameOf(type));
+    game.Tap("NewToyChoiceView/Close");
+    game.Wait(300ms);
+  }
+  Template::Load("Windows/Toys/BoxItems")->Instantiate(&Scene::At("UI Root"));
+  game.Wait(300ms);
+  game.Snap("items");
+}
+
+void ShowBoxOpening(Studio& game) {
+  StartWithSomeToys(game);
+  InstanceManager::CardBoxManager().ObtainUseCountByType(4, 1);
+  CardBoxOpener::Open(ChestBoxType::LegendType);
+  SnapSequence(game, "drop", {250ms, 150ms, 650ms, 250ms, 150ms, 480ms, 120ms, 150ms, 500ms, 2s});
+  game.Tap("Reveal/Skip");
+  SnapSequence(game, "end", {500ms, 2s});
+}
+
+void ShowCapsuleDraw(Studio& game) {
+  StartWithSomeToys(game);
+  GameUIUtils::ShowWindow(WindowID::ToyNewView);
+  game.Wait(500ms);
+  game.Tap("CapsuleTab");
+  game.Tap("FreeMachine/Draw");
+  SnapSequence(game, "draw", {1200ms, 2150ms, 400ms, 200ms, 800ms, 3s});
+}
+
+}  // namespace
+
+const Shots kToyShots{{"toy-album", ShowToyAlbum},
+                      {"toy-detail", ShowToyDetail},
+                      {"toy-box-offer", ShowBoxOffers},
+                      {"toy-box", ShowBoxOpening},
+                      {"toy-capsule", ShowCapsuleDraw}};
+
+}  // namespace seafront
