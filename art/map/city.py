@@ -10,8 +10,8 @@ COVER_FIELDS = {1004: "_CourierCompanyPlot", 1007: "_ThemeParkPlot", 1008: "_Veh
                 1012: "_ScienceMuseumBlockHelp", 1014: "_BeachResortPlotHelp"}
 GROUND_LAYER = -1
 # Where the marks of an attraction float: a place on its plot and a height.
-RING = ((105, -140), 150)
-ARROW = ((-120, 80), 215)
+RING = ((90, -110), 190)
+ARROW = ((-110, 40), 300)
 TOLL_STATION = (layout.BOOTH_U + 10, layout.LANES[2])
 
 

@@ -30,7 +30,7 @@ def resources():
     things += [(place, sprite(name, place, z=GROUND)) for name, place in STANDING]
     things += [(place, sprite(name, place, markup.sway((10, 6), 1.5 + 0.2 * index))) for index, (name, place) in enumerate(FLOATING)]
     gulls = [element("Sprite", markup.flipbook("gull_", 0.3), markup.sway((60, 20), 3), sprite="gull_1", at=at)
-             for at in ((-400, 720), (-300, 660), (380, 700))]
+             for at in ((-450, 690), (-350, 640), (400, 660))]
     # A texture has no pivot of its own, and the island's middle is not its origin.
     island = element("Texture", texture="Loading/island", at=screen(120, 120))
     in_order = (made for _, made in sorted(things, key=lambda thing: -sum(thing[0])))

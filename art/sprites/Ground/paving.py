@@ -21,9 +21,9 @@ def block():
                 floor.rect(-half + column * tile, -half - (row + 1) * tile, tile, tile, mix(PAVING, ORANGE, 0.1))
     runner = [(0, -half), *layout.QUEUE, (-14, layout.QUEUE[-1][1])]
     floor.line(runner, WHITE, 35)
-    floor.line(runner, light(CORAL, 0.3), 29)
+    floor.line(runner, light(CORAL, 0.42), 29)
     for slot in layout.QUEUE:
-        floor.circle(*slot, 5, light(CORAL, 0.62))
+        floor.circle(*slot, 5, light(CORAL, 0.72))
 
     floor.rect(-half + 3, -half + 3, 2 * half - 6, 2 * half - 6, colours.TRACK, 8)
     floor.rect(-half + 14, -half + 14, 2 * half - 28, 2 * half - 28, light(SAND, 0.3), 14)
