@@ -6,6 +6,7 @@
 #include "core/time/Timer.h"
 #include "features/toys/ToyComponents.h"
 #include "platform/templates/ComponentTypes.h"
+#include "screens/main/MainScreenComponents.h"
 #include "screens/map/MapScreenComponents.h"
 #include "ui/CommonComponents.h"
 #include "ui/adaptation/AdaptationComponents.h"
@@ -19,6 +20,7 @@ namespace seafront {
 void RegisterGameComponents(ComponentTypes& types) {
   RegisterWindowComponents(types);
   RegisterCommonComponents(types);
+  RegisterMainScreenComponents(types);
   RegisterAdaptationComponents(types);
   RegisterEffectComponents(types);
   RegisterLanguageComponents(types);

@@ -6,7 +6,7 @@ namespace seafront {
 
 enum class ManagerPanelType { Building = 0, Market = 1, Stats = 2 };
 
-/// The panel on which the manager window opens.
+/// Tells the manager window which panel to open on.
 struct ManagerWindowContextData : BaseWindowContextData {
   explicit ManagerWindowContextData(seafront::ManagerPanelType panel) : ManagerPanelType(panel) {}
 

@@ -61,6 +61,16 @@ TEST_F(DialogsTest, OnlyTheOneButtonTipFollowsAChangeOfLanguage) {
   EXPECT_EQ(ToastConst::Get().NETWORK_ERROR, networkError);
 }
 
+TEST_F(DialogsTest, TheLanguageWindowsEntriesChooseTheLanguageThatTheyName) {
+  Show(R"(<PopupList component="LocalizationController" items="English, German, Thai"/>)");
+  Open(WindowID::LanguageSelectView);
+  EXPECT_EQ(TextOf("Language6"), "ไทย");
+  Tap("Language6");
+  EXPECT_EQ(TextOf("Ribbon"), "ภาษา");
+  EXPECT_TRUE(IsShown("Language6/On"));
+  EXPECT_FALSE(IsShown("Language0/On"));
+}
+
 TEST_F(DialogsTest, AThousandOpeningsLeaveNothingBehind) {
   host.resources.Override("Windows/ShopView.xml", R"(<Window component="WarningView" style="page" _WindowID="ShopView">
       <Use template="Common/Page" title="Common_Buy"><Texture texture="HeadIcon/head_icon"/><Use template="Common/Glory"/></Use>
