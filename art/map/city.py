@@ -69,15 +69,15 @@ def _toll_lane(number, v):
     booth = (layout.BOOTH_U + 8, v + layout.LANE_WIDTH // 2)
     gate = plus(booth, (48, -3))
 
-    def lamp(picture, field, *signs):
+    def lamp(state, picture, field, *signs):
         """The things that go with a lamp's state hang from it."""
         below = (sprite(name, (u - booth[0], v - booth[1]), z=-95) for name, (u, v) in signs)
-        return sprite(picture, booth, *below, z=95, layer=1, field=field)
+        return sprite(picture, booth, *below, z=95, name=state, layer=1, field=field)
 
     return _group(f"Lane{number}", [
         sprite("toll_booth", booth),
-        lamp("toll_lamp_on", "ONUIspriteArray", ("toll_barrier_open", gate)),
-        lamp("toll_lamp_off", "OFFUIspriteArray", ("toll_barrier", gate), ("toll_lane_closed", (layout.BOOTH_U - 50, v))),
+        lamp("Open", "toll_lamp_on", "ONUIspriteArray", ("toll_barrier_open", gate)),
+        lamp("Closed", "toll_lamp_off", "OFFUIspriteArray", ("toll_barrier", gate), ("toll_lane_closed", (layout.BOOTH_U - 50, v))),
         _piece("LaneArrow", (layout.BOOTH_U + 150, v), field="_ArrowGo")])
 
 
