@@ -37,9 +37,9 @@ void RegisterGameComponents(ComponentTypes& types) {
   RegisterManagerComponents(types);
   types.Add<WatchVideoView>();
   RegisterMoverComponents(types);
-  RegisterToyComponents(types);
   RegisterMapComponents(types);
   RegisterMapScreenComponents(types);
+  RegisterToyComponents(types);
 }
 
 }  // namespace seafront
