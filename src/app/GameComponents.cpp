@@ -13,6 +13,7 @@
 #include "screens/main/MainScreenComponents.h"
 #include "screens/manager/ManagerComponents.h"
 #include "screens/map/MapScreenComponents.h"
+#include "services/offers/MaxAdManager.h"
 #include "services/offers/WatchVideoView.h"
 #include "ui/CommonComponents.h"
 #include "ui/adaptation/AdaptationComponents.h"
@@ -32,15 +33,17 @@ void RegisterGameComponents(ComponentTypes& types) {
   RegisterLanguageComponents(types);
   types.Add<SoundManager>();
   types.Add<GameController, Timer, FpsShowUtils>();
+  types.Add<SoundManager, MaxAdManager>();
+  types.Add<GameController, Timer>();
   RegisterTaskComponents(types);
   RegisterBuffComponents(types);
   RegisterMarketingComponents(types);
   RegisterManagerComponents(types);
   types.Add<WatchVideoView>();
   RegisterMoverComponents(types);
-  RegisterToyComponents(types);
   RegisterMapComponents(types);
   RegisterMapScreenComponents(types);
+  RegisterToyComponents(types);
 }
 
 }  // namespace seafront

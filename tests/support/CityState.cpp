@@ -12,10 +12,9 @@
 #include "ui/windows/GameUIUtils.h"
 
 namespace seafront {
-namespace {
 
-void SaveCity(const Host& host, CityState city) {
-  const Runtime earlierRun(host);
+void SaveCity(TestHost& host, CityState city) {
+  const Runtime earlierRun(host.AsHost());
   BuildingManager::Records records;
   std::vector<BuildingType> types;
   for (int index = 0; index < city.buildings; ++index) {
@@ -34,10 +33,8 @@ void SaveCity(const Host& host, CityState city) {
   saved.SetCurrentCompleteTriggleGuideIndex(GuideManager::kAllSteps);
 }
 
-}  // namespace
-
 void StartInCity(Game& game, CityState city) {
-  SaveCity(game.host.AsHost(), city);
+  SaveCity(game.host, city);
   game.Launch();
   game.RunUntil([] { return GameUIUtils::HasShowWindow(WindowID::MainMapView); });
   game.Step(2);
