@@ -72,8 +72,8 @@ def _beach(land):
 
 def _bay(land):
     land.prop("lighthouse", _offshore(1700, 640))
-    boats = [("sailing_boat_0", (560, 1350)), ("sailing_boat_1", (1330, 480)), ("fishing_boat", (600, 560)),
-             ("sailing_boat_0", (2150, 560)), ("sailing_boat_1", (640, 1900)), ("fishing_boat", (1400, 1000))]
+    boats = [("sailing_boat_0", (560, 1350)), ("sailing_boat_1", (1330, 620)), ("fishing_boat", (600, 560)),
+             ("sailing_boat_0", (2150, 620)), ("sailing_boat_1", (640, 1900)), ("fishing_boat", (1400, 1100))]
     for index, (boat, place) in enumerate(boats):
         land.prop(boat, _offshore(*place), markup.sway((14, 7), 2.4 + index * 0.3))
     for out_u in range(420, 3200, 170):
@@ -83,8 +83,11 @@ def _bay(land):
                 land.decal("fish", place, markup.sway(screen(70, 0), land.chance.uniform(4, 6)))
             else:
                 land.decal(land.any("ripples", 2), place, markup.sway((22, 0), land.chance.uniform(2, 3.4)))
+    for name, ends, speed in (("jet_ski_", ((1250, 400), (2150, 400)), 2.4), ("sailboat_", ((1300, 860), (2100, 860)), 0.5)):
+        start, end = (screen(*_offshore(*place)) for place in ends)
+        land.props.append(markup.patrol(name, [start, end], speed))
     for place in ((520, 420), (900, 330), (1600, 800), (330, 1100)):
-        orbit = markup.element("Sprite", sprite="prop_gull", component="MotionOfAnObject", layer=1,
+        orbit = markup.element("Sprite", markup.flipbook("gull_", 0.35), sprite="gull_1", component="MotionOfAnObject", layer=1,
                                ellipse_r_short=land.chance.uniform(110, 170), ellipse_r_long=55,
                                angle=land.chance.random())
         land.props.append(markup.element("Node", orbit, name="Gull", at=screen(*_offshore(*place), 240)))

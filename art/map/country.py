@@ -22,6 +22,8 @@ FARMLAND = [((-1280, -2080), ["tulips_0 tulips_1 tulips_0", "tulips_1 mill laven
             ((-1190, 130), ["tulips_1"]),
             ((-1200, 1060), ["lavender tulips_1 oranges", "sheep mill apples"]),
             ((-100, 1780), ["apples pond", "cows apples"]),
+            ((620, 1760), ["tennis oranges"]),
+            ((1780, 1780), ["pond sheep wheat cabbages lavender"]),
             ((-20, -2560), ["pond sunflowers"]),
             ((1780, 2210), ["tulips_0 lavender tulips_1 sunflowers wheat"]),
             ((560, 3020), ["cabbages wheat barn", "sheep sunflowers cows"]),
@@ -110,7 +112,7 @@ def _leisure(land):
         land.prop(name, land.near(plus(CAMPSITE, (math.cos(turn) * 200, math.sin(turn) * 230)), 20))
     land.reserve(Area.around(TENNIS, 115, 160), Area.around(CAMPSITE, 270, 300))
     for place in ((-2150, -1300), (2500, 2700)):
-        land.prop("balloon", place, markup.sway((60, 36), 7), z=330, layer=1)
+        land.props.append(markup.sprite("hot_air_balloon", place, markup.sway((60, 36), 7), z=330, layer=1))
 
 
 def _grid(step):

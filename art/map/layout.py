@@ -12,7 +12,7 @@ from kit.iso import screen
 FAR = 5200  # Roads and the coast run this far, which is out of every view.
 BACKGROUND_CORNER = (-2752, -2636)
 DRAG_ROOT = (-2752, -1826)
-HALF_VIEW = (810, 1440)  # Zoomed out, on the design screen.
+HALF_VIEW = (810, 1890)  # Zoomed out, on the tallest screens (21:9).
 
 
 class Area(namedtuple("Area", "u0 v0 u1 v1")):
@@ -73,6 +73,7 @@ PLOT = Area.around((0, 0), HALF_PLOT)
 FORECOURT = Area(-HALF_PLOT, -416 + HALF_STREET, HALF_PLOT, -HALF_PLOT)
 QUEUE = [(0, -190), (0, -222), (0, -254), (-34, -254), (-68, -254), (-102, -254), (-136, -254),
          (-136, -286), (-136, -318), (-102, -318), (-68, -318), (-34, -318)]
+TOY_STANDS = [(128, -205), (128, -268), (128, -331)]
 MEETING_POINT = (26, -335)
 EXIT = (44, -192)
 FORECOURT_WALK = Area(-148, -416, 62, -178)
@@ -89,14 +90,11 @@ class Attraction(namedtuple("Attraction", "id name centre")):
 
 
 ATTRACTIONS = [Attraction(1001 + index, name, cell(*place)) for index, (name, place) in enumerate([
-    ("Restaurant", (0, 0)), ("Bar", (1, 0)), ("ClothingStore", (0, 1)), ("CourierCompany", (1, 1)),
-    ("ShoppingMall", (2, 0)), ("CinemaMall", (2, 1)), ("ThemePark", (3, 0)), ("VehicleStore", (1, 2)),
+    ("Restaurant", (0, 0)), ("Bar", (1, 0)), ("ClothingStore", (1, 1)), ("CourierCompany", (2, 1)),
+    ("ShoppingMall", (2, 0)), ("CinemaMall", (1, 2)), ("ThemePark", (3, 0)), ("VehicleStore", (0, 2)),
     ("JewelryStore", (2, 2)), ("WatchStore", (3, 1)), ("GameExperienceHall", (3, 2)), ("ScienceMuseum", (4, 1)),
     ("StockExchange", (4, 2)), ("BeachResort", (4, 0))])]
-TOWN_PARK = plus(cell(0, 2), (0, -70))
-KART_TRACK = plus(cell(1, 3), (0, -90))
-AIRFIELD = plus(cell(4, 3), (-130, -130))
-RUNWAY = Area.around(AIRFIELD, 480, 65)
+TOWN_PARK = plus(cell(0, 1), (0, -70))  # The hotel would hide a queue here.
 
 # Traffic.
 
@@ -110,14 +108,15 @@ ROAD_OUT = Area(-312, -FAR, -224, DRIVE_OUT.v1)
 ROADS = [ROAD_IN, DRIVE_IN, DRIVE_OUT, ROAD_OUT]
 GARAGE_IN = Area(-500, 150, -295, 370)
 GARAGE_OUT = Area(-100, -915, 120, -715)
-CAR_PARK = Area(-900, -110, DRIVE_IN.u0, 110)
+CAR_PARK = Area(-900, -75, DRIVE_IN.u0, 120)
 TOLL_OFFICE = (-800, -620)
 BILLBOARD = (-1150, -760)
 
 HOTEL = (-145, -260)
-HOTEL_GROUNDS = Area(-270, street_v(0), 160, -185)
+HOTEL_GROUNDS = Area(-270, street_v(0), -30, -30)
 HOTEL_POOL = (-520, -860)
-HOTEL_DOOR = (-300, -311)
+HOTEL_DOOR = (-296, -264)
+HOTEL_SIGN = (-680, -135)
 
 # The bay opens to the right, between the two arms of the promenade.
 
@@ -130,7 +129,8 @@ PIER_SPAN = (SHORE_CORNER[1] - PIER.v0) / 3  # The first of its three spans cros
 LANDING = (PIER_U + 25, -1330)
 SHIP_ROUTE = [(PIER.u1 + 125, -4500), (PIER.u1 + 125, -1400)]
 LOUNGE = (PIER_U - 20, PIER.v0 + 30)  # Its door, at the end of the pier.
-VENDING_MACHINES = [(-130, 205), (800, -690), (1152, -470), (742, 470)]
+SPECIAL_TOYS = [(u, SHORE_CORNER[1] + 18) for u in range(960, 2900, 140) if abs(u - PIER_U) > 70]
+VENDING_MACHINES = [(-510, -135), (800, -690), (1152, -470), (742, 470)]
 
 
 def shoreline(distance, ripple=0):
@@ -182,7 +182,7 @@ WALKABLE = [*(walk.grown(-KERB_CLEARANCE) for walk in (*STREETS, *AVENUES, HOTEL
 
 # The camera.
 
-WINDOW_DROP = 700  # A facility's window covers the lower part of the screen, so the camera looks this far below it.
+WINDOW_DROP = 560  # A facility's window covers the lower part of the screen, so the camera looks this far below it.
 
 
 def camera_on(place):
@@ -192,13 +192,7 @@ def camera_on(place):
 def city_size(city):
     """The background's size while this block is the last one shown. The city table's `city_size` holds the same."""
     if city == 0:
-        return 6600, 5100
+        return 6600, 5300
     sights = [camera_on(attraction.centre) for attraction in ATTRACTIONS if attraction.city <= city]
-    needed = (max(sight[axis] for sight in sights) + HALF_VIEW[axis] - BACKGROUND_CORNER[axis] + 150 for axis in (0, 1))
+    needed = (max(sight[axis] for sight in sights) + HALF_VIEW[axis] - BACKGROUND_CORNER[axis] for axis in (0, 1))
     return tuple(max(math.ceil(need / 10) * 10, before + 50) for need, before in zip(needed, city_size(city - 1)))
-
-
-def kart_lane(lane):
-    """One lap of the kart track, relative to its centre; lane 0 is the innermost."""
-    reach_u, reach_v = 150 + 26 * lane, 85 + 26 * lane
-    return Area.around((0, 0), reach_u, reach_v).corners()

@@ -42,6 +42,18 @@ def sway(by, duration):
     return element("TweenPosition", by=by, duration=duration, repeat="pingPong", curve="inOut")
 
 
+def flipbook(stem, seconds):
+    """Shows its sprite's pictures 1 and 2 in turn."""
+    track = element("Track", target=".", property="sprite", keys=f"0: {stem}1; {seconds}: {stem}2")
+    return element("Animation", element("Clip", track, name="Loop", loop=True, length=2 * seconds), play="Loop")
+
+
+def patrol(stem, ends, speed, **attributes):
+    """Goes to and fro between two points of the screen."""
+    return element("Sprite", sprite=f"{stem}1", at=ends[0], component="PeoplePatrol", field="_PeopleSprite",
+                   _NameIndx=stem, _WayPoints=ends, _Speed=speed, **attributes)
+
+
 def template(name, root):
     """The path and text of a map piece."""
     ElementTree.indent(root)

@@ -5,6 +5,7 @@ import json
 from kit.iso import screen
 from map import layout
 from map.layout import ATTRACTIONS, plus
+from sprites.City.attractions import catalogue
 
 
 def outlines(areas):
@@ -44,8 +45,9 @@ def _lists():
     for attraction in ATTRACTIONS:
         yield f"Building/QueuePoint_{attraction.id}", [screen(*attraction.at(slot)) for slot in layout.QUEUE]
     yield "Building/QueuePoint_1015", [screen(*plus(layout.LOUNGE, (0, 34 * slot))) for slot in range(len(layout.QUEUE))]
-    for lane in range(3):
-        yield f"Building/RacingCar_{lane + 1}", [screen(*plus(layout.KART_TRACK, p)) for p in layout.kart_lane(lane)]
+    racers = [mover for design in catalogue.ATTRACTIONS.values() for mover in design.movers if mover.kind == "race"]
+    for number, racer in enumerate(racers, 1):
+        yield f"Building/RacingCar_{number}", racer.path
 
 
 def _rounded(points):

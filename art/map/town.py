@@ -22,9 +22,9 @@ def _roads(land):
         land.decal("lane_dashes", (u, layout.LANES[2]))
     for lane in layout.LANES:
         land.decal("arrow_u", (-520, lane))
-    for v in (-120, 70):
+    for v in (-250, 40):
         land.decal("arrow_v", (layout.DRIVE_IN.centre[0], v))
-    land.decal("zebra", (layout.DRIVE_IN.centre[0], -25))
+    land.decal("zebra", (layout.DRIVE_IN.centre[0], -110))
     land.decal("arrow_back_u", (-175, layout.DRIVE_OUT.centre[1]))
     for v in range(-940, -layout.FAR, -420):
         land.decal("arrow_back_v", (layout.ROAD_OUT.centre[0], v))
@@ -134,19 +134,7 @@ def _town_park(land):
     land.reserve(Area.around(park, 245, 290))
 
 
-def _outskirts(land):
-    land.decal("tennis", layout.KART_TRACK)  # Until the kart track is built over it.
-    land.reserve(Area.around(layout.KART_TRACK, 245, 180), layout.RUNWAY.grown(40))
-    land.surface(layout.RUNWAY.grown(8), colours.ROAD_EDGE, 20)
-    land.surface(layout.RUNWAY, colours.ROAD, 14)
-    for u in (-425, 425):
-        land.decal("runway_marks", plus(layout.AIRFIELD, (u, 0)))
-    for u in range(-300, 301, 120):
-        land.decal("dash", plus(layout.AIRFIELD, (u, 0)))
-    land.plant("windsock", plus(layout.AIRFIELD, (-380, 130)), 15)
-
-
 def add_to(land):
-    land.reserve(Area.around(layout.BILLBOARD, 150, 60), Area.around(layout.TOLL_OFFICE, 75))
-    for add in (_roads, _car_park, _pavements, _plots, _hotel_garden, _town_park, _outskirts):
+    land.reserve(Area.around(layout.HOTEL_SIGN, 80, 40), Area.around(layout.BILLBOARD, 150, 60), Area.around(layout.TOLL_OFFICE, 75))
+    for add in (_roads, _car_park, _pavements, _plots, _hotel_garden, _town_park):
         add(land)

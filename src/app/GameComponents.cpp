@@ -2,6 +2,7 @@
 
 #include "app/GameController.h"
 #include "city/MoverComponents.h"
+#include "city/map/MapComponents.h"
 #include "core/time/Timer.h"
 #include "features/buffs/BuffComponents.h"
 #include "features/marketing/MarketingComponents.h"
@@ -10,6 +11,8 @@
 #include "platform/templates/ComponentTypes.h"
 #include "screens/manager/ManagerComponents.h"
 #include "services/offers/WatchVideoView.h"
+#include "screens/main/MainScreenComponents.h"
+#include "screens/map/MapScreenComponents.h"
 #include "ui/CommonComponents.h"
 #include "ui/adaptation/AdaptationComponents.h"
 #include "ui/effects/EffectComponents.h"
@@ -22,6 +25,7 @@ namespace seafront {
 void RegisterGameComponents(ComponentTypes& types) {
   RegisterWindowComponents(types);
   RegisterCommonComponents(types);
+  RegisterMainScreenComponents(types);
   RegisterAdaptationComponents(types);
   RegisterEffectComponents(types);
   RegisterLanguageComponents(types);
@@ -34,6 +38,8 @@ void RegisterGameComponents(ComponentTypes& types) {
   types.Add<WatchVideoView>();
   RegisterMoverComponents(types);
   RegisterToyComponents(types);
+  RegisterMapComponents(types);
+  RegisterMapScreenComponents(types);
 }
 
 }  // namespace seafront

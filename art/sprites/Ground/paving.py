@@ -100,12 +100,6 @@ def lane_dashes():
     return pic.svg()
 
 
-def dash():
-    pic = Picture()
-    pic.floor().rect(-30, -3, 60, 6, colours.PAINT, 2)
-    return pic.svg()
-
-
 def arrow(turn):
     pic = Picture()
     outline = [(-34, -5), (8, -5), (8, -16), (36, 0), (8, 16), (8, 5), (-34, 5)]
@@ -138,37 +132,6 @@ def parking_bays():
     return pic.svg()
 
 
-def kart_track():
-    pic = Picture()
-    floor = pic.floor()
-    (u0, v0), _, (u1, v1), _ = layout.kart_lane(1)
-
-    def ring(colour, width):
-        floor.rect(u0, v0, u1 - u0, v1 - v0, None, 16, stroke=colour, width=width)
-
-    floor.rect(u0, v0, u1 - u0, v1 - v0, colours.LAWN)
-    ring(WHITE, 116)
-    for u in spread(u0 - 10, u1 + 10, 9):
-        for v in (v0, v1):
-            floor.rect(u - 10, v - 58, 20, 116, RED)
-    for v in spread(v0 - 10, v1 + 10, 6):
-        for u in (u0, u1):
-            floor.rect(u - 58, v - 10, 116, 20, RED)
-    ring(colours.ROAD, 96)
-    for column in range(3):
-        for row in range(8):
-            floor.rect(column * 12 - 18, v0 - 48 + row * 12, 12, 12, WHITE if (row + column) % 2 else INK)
-    floor.star(0, 0, 40, SUN, stroke=WHITE, width=4)
-    return pic.svg(0.8)
-
-
-def runway_marks():
-    pic = Picture()
-    for v in spread(-50, 50, 6):
-        pic.floor().rect(-35, v - 4, 70, 8, colours.PAINT, 2)
-    return pic.svg()
-
-
 def sprites():
     yield "ground_block", block()
     yield "ground_pool", pool()
@@ -179,11 +142,8 @@ def sprites():
     yield "ground_rosette_1", rosette(CORAL)
     yield "ground_mosaic", wave_mosaic()
     yield "ground_lane_dashes", lane_dashes()
-    yield "ground_dash", dash()
     for name, turn in (("u", 0), ("v", 90), ("back_u", 180), ("back_v", 270)):
         yield f"ground_arrow_{name}", arrow(turn)
     yield "ground_lane_arrow", lane_arrow()
     yield "ground_zebra", zebra()
     yield "ground_parking_bays", parking_bays()
-    yield "ground_kart_track", kart_track()
-    yield "ground_runway_marks", runway_marks()

@@ -2,7 +2,6 @@
 #include "platform/controls/Toggle.h"
 #include "platform/localization/Localization.h"
 #include "platform/templates/ComponentTypes.h"
-#include "support/Play.h"
 #include "support/StageTest.h"
 #include "ui/localization/LanguageHelper.h"
 #include "ui/localization/LanguageUtils.h"
@@ -84,17 +83,18 @@ TEST_F(Languages, AnyButtonDismissesTheIncomePopUpBeforeItActs) {
   EXPECT_EQ(openWhenClicked, false);
 }
 
-TEST_F(Play, TheLanguageWindowSwitchesAtOnceAndForGood) {
+TEST_F(Languages, TheLanguageWindowSwitchesAtOnceAndForGood) {
   const auto open = [this] {
-    Wait(2s);
+    Restart();
+    Show(R"(<UICenterMasterManager UIRoot="." UIRoot_Map="."/>
+            <PopupList component="LocalizationController" items="English, German"/>)");
     GameUIUtils::ShowWindow(WindowID::LanguageSelectView);
     Wait(1s);
     return At("LanguageSelectView").AllInChildren<Toggle>();
   };
-  Launch();
   Tap(open().at(1)->Object());
   EXPECT_EQ(Localization::Language(), "German");
-  KillAndRestart(2h);
+  host.store.DropUncommitted();
   const auto toggles = open();
   EXPECT_TRUE(toggles.at(1)->Value());
   EXPECT_FALSE(toggles.at(0)->Value());

@@ -32,7 +32,6 @@ void ShowSkinSamples(Studio& game) {
 
 void ShowRewardEffects(Studio& game) {
   game.Launch();
-  PoolManager::Instance().Init();
   Node& sheet = ShowSkinSample(game, kSkinSamples[1]);
   CommonButton::ReceiveCurrency(ItemType::Cash, BigNumber(25000));
   CommonButton::ReceiveCurrency(ItemType::GoldBrick, BigNumber(200));

@@ -162,14 +162,6 @@ def pier_rail(pic):
     pic.railing([(0, -70), (0, 70)], 0, 22, gap=20, width=3)
 
 
-def gull(pic):
-    pen = pic.upright()
-    pen.path("M -27 6 Q -12 19 0 3 Q 12 19 27 8 Q 12 11 0 -4 Q -12 10 -27 6 Z", WHITE)
-    pen.ellipse(0, 0, 4, 5, WHITE)
-    for side in (-1, 1):
-        pen.polygon([(side * 28, 7), (side * 20, 11.5), (side * 20, 8)], NAVY)
-
-
 def sprites():
     def drawn(name, draw, *arguments):
         pic = Picture()
@@ -182,5 +174,5 @@ def sprites():
     for index, colour in enumerate((CORAL, NAVY)):
         yield drawn(f"sailing_boat_{index}", sailing_boat, colour)
     for draw in (lifeguard_tower, sandcastle, surfboards, volleyball, fishing_boat, buoy, swim_ring, rocks, lighthouse,
-                 kiosk, pier_rail, gull):
+                 kiosk, pier_rail):
         yield drawn(draw.__name__, draw)

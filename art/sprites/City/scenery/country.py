@@ -150,17 +150,6 @@ def campfire(pic):
     pic.upright().path("M 0 1 C -9 2 -4 11 0 18 C 4 11 9 2 0 1 Z", SUN)
 
 
-def balloon(pic):
-    pen = pic.upright()
-    for x in (-9, 9):
-        pen.line([(x, 14), (x * 1.5, 40)], WOOD, 1.6)
-    pen.rect(-11, 0, 22, 16, WOOD, 4)
-    for reach, colour in ((1, CORAL), (0.68, CREAM), (0.3, CORAL)):
-        pen.path(f"M {-15 * reach} 38 C {-95 * reach} 100 {-60 * reach} 160 0 160 "
-                 f"C {60 * reach} 160 {95 * reach} 100 {15 * reach} 38 Z", colour)
-    pen.path("M 6 38 C 62 100 44 152 0 160 C 60 160 95 100 15 38 Z", NAVY, opacity=0.16)
-
-
 def sprites():
     def drawn(name, draw, *arguments):
         pic = Picture()
@@ -173,5 +162,5 @@ def sprites():
         yield drawn(f"house_{index + 3}", villa, *shades)
     for index, colour in enumerate((ORANGE, BLUE)):
         yield drawn(f"tent_{index}", tent, colour)
-    for draw in (barn, windmill, windmill_sails, hay_bales, sheep, cow, caravan, campfire, balloon):
+    for draw in (barn, windmill, windmill_sails, hay_bales, sheep, cow, caravan, campfire):
         yield drawn(draw.__name__, draw)

@@ -1,4 +1,4 @@
-"""Street furniture, the hotel's two garages and what stands on a site before it is built."""
+"""Street furniture and the hotel's two garages."""
 
 from kit.iso import Picture, windows
 from kit.palette import *
@@ -68,14 +68,6 @@ def ice_cream_cart(pic):
     pic.cone(0, 8, 74, 34, 22, [PINK, WHITE])
 
 
-def planter(pic):
-    pic.round_shadow(0, 0, 13, 20)
-    pic.lathe(0, 0, 0, [(10, 0), (14, 17), (15, 20)], mix(CORAL, WOOD, 0.5), 16)
-    pic.upright(0, 0, 20).ball(0, 14, 17, LEAF)
-    for x, y in ((-8, 16), (5, 22), (8, 9)):
-        pic.upright(0, 0, 20).circle(x, y, 3.4, WHITE)
-
-
 def garage(pic, area, doorway):
     """A parking deck over `area`, drawn about its centre. `doorway` is the side and where along it cars pass."""
     size_u, size_v = area.u1 - area.u0, area.v1 - area.v0
@@ -98,63 +90,13 @@ def garage(pic, area, doorway):
     letter.path("M -14 -32 L -14 30 L 4 30 C 30 30 30 -4 4 -4 L -14 -4", None, stroke=WHITE, width=13)
 
 
-def crates(pic):
-    pic.shadow(-34, -26, 72, 56, 30)
-    for u, v, z in ((2, -2, 0), (-34, 0, 0), (-14, -34, 0), (-16, 0, 32)):
-        box = pic.box(u, v, z, 32, 30, 32, light(WOOD, 0.2))
-        for wall in (box.left, box.right):
-            wall.rect(2, 2, wall.width - 4, 28, None, stroke=WOOD, width=3)
-            wall.line([(3, 3), (wall.width - 3, 29)], WOOD, 3)
-
-
-def barrier(pic):
-    pic.shadow(-36, -5, 72, 10, 20)
-    for u in (26, -30):
-        pic.box(u, -3, 0, 4, 6, 34, STONE)
-    board = pic.box(-38, -6, 18, 76, 3, 15, WHITE).right
-    for x in range(2, 66, 20):
-        board.polygon([(x, 0), (x + 9, 0), (x + 15, 15), (x + 6, 15)], CORAL)
-    for u, v in ((-58, -6), (-70, 22)):
-        pic.block(u, v, 0, 18, 18, 3, ORANGE)
-        pic.lathe(u, v, 3, [(7, 0), (5, 9)], ORANGE, 12)
-        pic.lathe(u, v, 12, [(5, 0), (3.6, 6)], WHITE, 12)
-        pic.lathe(u, v, 18, [(3.6, 0), (1.6, 8)], ORANGE, 12)
-
-
-def tyres(pic):
-    for u, v, count in ((22, 14, 4), (-18, 16, 2), (4, -22, 3)):
-        pic.round_shadow(u, v, 18, 20)
-        for layer in range(count):
-            pic.lathe(u, v, layer * 11, [(15, 0), (18, 3), (18, 8), (15, 11)], (RED, WHITE)[layer % 2], 20)
-        pic.floor(count * 11).circle(u, v, 9, INK)
-
-
-def bricks(pic):
-    pic.round_shadow(28, 24, 36)
-    pic.lathe(28, 24, 0, [(36, 0), (22, 20), (8, 35), (0, 38)], mix(SAND, SUN, 0.3), cap=False)
-    pic.shadow(-50, -40, 56, 40, 26)
-    stack = pic.box(-50, -40, 0, 56, 40, 28, mix(CORAL, WOOD, 0.4))
-    for wall in (stack.left, stack.right):
-        for course in range(1, 4):
-            wall.line([(0, course * 7), (wall.width, course * 7)], CREAM, 1, opacity=0.7)
-
-
-def windsock(pic):
-    pic.round_shadow(0, 0, 4, 40)
-    pic.pole(0, 0, 0, 84, WHITE, 4)
-    for band in range(4):
-        x, half = band * 12 + 2, 10 - band * 1.5
-        outline = [(x, -band * 2 - half), (x + 12, -band * 2 - half - 0.5), (x + 12, half - band * 2 - 3.5), (x, half - band * 2)]
-        pic.upright(0, 0, 74).polygon(outline, WHITE if band % 2 else ORANGE)
-
-
 def sprites():
     def drawn(name, draw, *arguments):
         pic = Picture()
         draw(pic, *arguments)
         return f"prop_{name}", pic.svg(0.9)
 
-    for draw in (lamp, bench, fountain, bandstand, ice_cream_cart, crates, barrier, tyres, bricks, windsock, planter):
+    for draw in (lamp, bench, fountain, bandstand, ice_cream_cart):
         yield drawn(draw.__name__, draw)
     yield drawn("garage_in", garage, layout.GARAGE_IN, ("right", layout.DRIVE_IN.centre[0] - layout.GARAGE_IN.u0))
     yield drawn("garage_out", garage, layout.GARAGE_OUT, ("left", layout.GARAGE_OUT.v1 - layout.DRIVE_OUT.centre[1]))

@@ -1,0 +1,36 @@
+#include "gallery/Gallery.h"
+#include "support/CityState.h"
+#include "ui/windows/GameUIUtils.h"
+
+namespace seafront {
+namespace {
+
+void WaitForOffers(Studio& game) {
+  game.RunUntil([] { return Driver::CanTap("MainView/SpeedUpBtn") && Driver::CanTap("MainView/CruiseBtn"); }, 10min);
+  game.Wait(2s);
+}
+
+}  // namespace
+
+const Shots kMainScreenShots{
+    {"main-screen",
+     [](Studio& game) {
+       StartInCity(game, {.buildings = 3, .stage = 1});
+       game.Wait(30s);
+       game.Snap("calm");
+       game.Tap("MainView/CurrencyBar/Cash");
+       game.Wait(500ms);
+       game.Snap("income");
+       GameUIUtils::CloseWindow(WindowID::MainIncomeInfoView);
+       WaitForOffers(game);
+       game.Snap("offers");
+     }},
+    {"main-screen-thanks",
+     [](Studio& game) {
+       StartInCity(game);
+       GameUIUtils::ShowWindow(WindowID::CompensationView);
+       game.Wait(1s);
+     }},
+};
+
+}  // namespace seafront

@@ -1,0 +1,145 @@
+#include <fmt/core.h>
+
+#include "city/buildings/BuildingManager.h"
+#include "city/map/Blocks.h"
+#include "core/base/InstanceManager.h"
+#include "core/messages/MessageManager.h"
+#include "core/save/CommonDataHandler.h"
+#include "core/time/TimeUtils.h"
+#include "core/wallet/GameDataManager.h"
+#include "features/buffs/FastThroughManager.h"
+#include "gallery/Gallery.h"
+#include "platform/base/EnumNames.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Scene.h"
+#include "platform/widgets/Widget.h"
+#include "support/CityState.h"
+#include "ui/windows/GameUIUtils.h"
+
+namespace seafront {
+namespace {
+
+constexpr int kAttractions = 14;
+
+void LookAt(Vec2 place, float size = 1.5F) {
+  Node& camera = Scene::At("MainCamera");
+  camera.SetPosition(place);
+  camera.Get<Camera>().SetSize(size);
+  MessageManager::Instance().SendMessage(MessageName::TaskMoveCameraSynchronizePostion);
+}
+
+Vec2 SightOf(int index) { return InstanceManager::BuildingManager().CameraShowPots().at(index); }
+
+void HideInterface() { Scene::At("UI Root").SetAlpha(0); }
+
+void ShowAllToys() {
+  for (const auto& toy : Scene::At("CityMap/Toys").Children()) toy->SetActive(true);
+}
+
+void LiveIn(Studio& game, CityState city) {
+  StartInCity(game, city);
+  game.Wait(60s);
+  if (city.buildings == kAttractions) ShowAllToys();
+}
+
+void ShowCity(Studio& game, CityState city) {
+  LiveIn(game, city);
+  LookAt({450, 250});
+  game.Snap("town");
+  LookAt({-450, -500});
+  game.Snap("toll");
+  LookAt(SightOf(std::min(std::max(city.buildings, 5), kAttractions - 1)));
+  game.Snap("frontier");
+  LookAt({2550, 250});
+  game.Snap("bay");
+}
+
+void ShowWholeMap(Studio& game, CityState city) {
+  game.host.screenSize = {2050, 1920};
+  LiveIn(game, city);
+  HideInterface();
+  const Node& background = game.At("MainMapView/Background");
+  const Vec2 size = background.Get<Widget>().Size();
+  LookAt(background.Position() + size / 2.0F, size.y / 1920);
+}
+
+void ShowLooks(Studio& game, int stage) {
+  game.host.screenSize = {1920, 1920};
+  StartInCity(game, {kAttractions, stage});
+  HideInterface();
+  game.Wait(10s);
+  for (int index = 0; index < kAttractions; ++index) {
+    LookAt(SightOf(index) + Vec2{40, 110}, 0.45F);
+    game.Snap(NameOf(Blocks::AttractionAt(index)));
+  }
+}
+
+void ShowBuilding(Studio& game) {
+  StartInCity(game);
+  GameDataManager::Instance().GoodsChange(ItemType::Cash, 1e9, true);
+  LookAt(SightOf(1));
+  game.Snap("signs");
+  game.Tap("Build_1002/Build");
+  game.Wait(1s);
+  game.Snap("site");
+  game.Wait(2s);
+  MessageManager::Instance().SendMessage(MessageName::BuildingChangePotAction, BuildingType::Bar);
+  game.Wait(500ms);
+  game.Snap("done");
+}
+
+void ShowCountdown(Studio& game) {
+  StartInCity(game, {.buildings = 5});
+  CommonDataHandler::Instance().SetCurrentCityId(2);
+  CommonDataHandler::Instance().SetUnlockNewBlockTimeDic({{"1006", TimeUtils::GetCurrentUTSeconds() - 100}});
+  MessageManager::Instance().SendMessage(MessageName::GuideComplete6);
+  LookAt(SightOf(5));
+}
+
+}  // namespace
+
+const Shots kMapShots{
+    {"loading",
+     [](Studio& game) {
+       game.Launch();
+       game.Wait(2s);
+     }},
+    {"city-new", [](Studio& game) { ShowCity(game, {}); }},
+    {"city-mid",
+     [](Studio& game) {
+       ShowCity(game, {7, 8});
+     }},
+    {"city-full",
+     [](Studio& game) {
+       ShowCity(game, {kAttractions, 17});
+     }},
+    {"map-new", [](Studio& game) { ShowWholeMap(game, {}); }},
+    {"map-mid",
+     [](Studio& game) {
+       ShowWholeMap(game, {7, 8});
+     }},
+    {"map-full",
+     [](Studio& game) {
+       ShowWholeMap(game, {kAttractions, 17});
+     }},
+    {"look-1", [](Studio& game) { ShowLooks(game, 5); }},
+    {"look-2", [](Studio& game) { ShowLooks(game, 11); }},
+    {"look-3", [](Studio& game) { ShowLooks(game, 17); }},
+    {"city-building", ShowBuilding},
+    {"city-countdown", ShowCountdown},
+    {"city-fast-through",
+     [](Studio& game) {
+       LiveIn(game, {});
+       InstanceManager::FastThroughManager().FireBuff();
+       game.Wait(300ms);
+       LookAt({-450, -500}, 0.9F);
+     }},
+    {"city-income",
+     [](Studio& game) {
+       LiveIn(game, {.buildings = 3, .stage = 2});
+       GameUIUtils::ShowWindow(WindowID::MainIncomeInfoView);
+       game.Wait(500ms);
+     }},
+};
+
+}  // namespace seafront
