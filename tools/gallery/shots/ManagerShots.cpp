@@ -6,6 +6,7 @@
 #include "features/marketing/MarketingManager.h"
 #include "features/tasks/ChallengeManager.h"
 #include "gallery/Gallery.h"
+#include "platform/base/EnumNames.h"
 #include "services/offers/WatchVideoType.h"
 #include "support/CityState.h"
 #include "ui/windows/GameUIUtils.h"
