@@ -42,12 +42,18 @@ class MainScreen : public Play {
 TEST_F(MainScreen, EveryButtonOpensItsWindow) {
   StartInCity(*this);
   const std::pair<const char*, WindowID> buttons[] = {
-      {"CollectBtn", WindowID::ToyNewView},       {"ManagerBtn", WindowID::ManagerView},
-      {"VideoBtn", WindowID::VIPPublicizeView},   {"SettingBtn", WindowID::SettingView},
-      {"MapBtn", WindowID::ResetCityView},        {"EggFrenzyBtn", WindowID::EggFrenzyView},
-      {"RouletteBtn", WindowID::RouletteView},    {"OfflineManagerBtn", WindowID::GeneralManagerView},
-      {"SubscriptionBtn", WindowID::SubscriptionView}, {"ShopBtn", WindowID::ShopView},
-      {"SpeedUpBtn", WindowID::WatchVideoView},   {"CruiseBtn", WindowID::WatchVideoView},
+      {"CollectBtn", WindowID::ToyNewView},
+      {"ManagerBtn", WindowID::ManagerView},
+      {"VideoBtn", WindowID::VIPPublicizeView},
+      {"SettingBtn", WindowID::SettingView},
+      {"MapBtn", WindowID::ResetCityView},
+      {"EggFrenzyBtn", WindowID::EggFrenzyView},
+      {"RouletteBtn", WindowID::RouletteView},
+      {"OfflineManagerBtn", WindowID::GeneralManagerView},
+      {"SubscriptionBtn", WindowID::SubscriptionView},
+      {"ShopBtn", WindowID::ShopView},
+      {"SpeedUpBtn", WindowID::WatchVideoView},
+      {"CruiseBtn", WindowID::WatchVideoView},
   };
   OfferSpeedUp();
   OfferCruise();
@@ -130,12 +136,26 @@ TEST_F(MainScreen, SidePanelsMakeWayForAFacilityWindow) {
   bus.SendMessage(MessageName::OnWindowClose, WindowID::CashShortageView);
   Wait(500ms);
   EXPECT_EQ(sidesInReach(), std::pair(false, false));
-  EXPECT_FALSE(IsShown("MainView/Tasks"));
+  EXPECT_FALSE(IsShown("MainView/TaskBar"));
 
   bus.SendMessage(MessageName::OnWindowClose, WindowID::BuildingView);
   Wait(500ms);
   EXPECT_EQ(sidesInReach(), std::pair(true, true));
-  EXPECT_TRUE(IsShown("MainView/Tasks"));
+  EXPECT_TRUE(IsShown("MainView/TaskBar"));
+}
+
+TEST_F(MainScreen, ACompletedTaskIsAnnouncedOnlyWhileAFacilityWindowHidesTheList) {
+  StartInCity(*this);
+  auto& bus = MessageManager::Instance();
+  bus.SendMessage(MessageName::ShowTaskCompletHintView, 1);
+  EXPECT_FALSE(IsShown("MainView/TaskHint"));
+
+  bus.SendMessage(MessageName::UpdateBuildingShowPostion, 1001);
+  bus.SendMessage(MessageName::ShowTaskCompletHintView, 1);
+  Wait(500ms);
+  EXPECT_TRUE(IsShown("MainView/TaskHint"));
+  bus.SendMessage(MessageName::OnWindowClose, WindowID::BuildingView);
+  EXPECT_FALSE(IsShown("MainView/TaskHint"));
 }
 
 TEST_F(MainScreen, LeavesDuringACityResetAndReturnsWithTheNewLevel) {
