@@ -13,6 +13,9 @@
 #include "screens/map/MapScreenComponents.h"
 #include "screens/manager/ManagerComponents.h"
 #include "services/offers/WatchVideoView.h"
+#include "screens/buildings/BuildingWindowComponents.h"
+#include "screens/hotel/HotelView.h"
+#include "screens/toll/TollWindowComponents.h"
 #include "ui/CommonComponents.h"
 #include "ui/adaptation/AdaptationComponents.h"
 #include "ui/effects/EffectComponents.h"
@@ -30,6 +33,9 @@ void RegisterGameComponents(ComponentTypes& types) {
   RegisterEffectComponents(types);
   RegisterLanguageComponents(types);
   types.Add<SoundManager>();
+  RegisterBuildingWindowComponents(types);
+  RegisterTollWindowComponents(types);
+  types.Add<HotelView>();
   types.Add<GameController, Timer>();
   RegisterTaskComponents(types);
   RegisterBuffComponents(types);

@@ -90,7 +90,7 @@ TEST_F(ShippedContentTest, EveryPictureThatATableNamesExists) {
                   "goods_source", "mission_icon_1", "mission_icon_2", "car_resource_1", "car_resource_2", "item_icon"},
                  [](std::string_view name) { return SpriteLibrary::Find(name) != nullptr; });
   ExpectAllExist({"change_pot_icon"}, [](std::string_view name) {
-    return Image::Load(fmt::format("Textures/BuildingChangeIcon/{}", name)) != nullptr;
+    return SpriteLibrary::Find(fmt::format("BuildingChangeIcon/{}", name)) != nullptr;
   });
 }
 
