@@ -10,8 +10,9 @@
 #include "features/toys/ToyComponents.h"
 #include "platform/templates/ComponentTypes.h"
 #include "screens/main/MainScreenComponents.h"
-#include "screens/map/MapScreenComponents.h"
 #include "screens/manager/ManagerComponents.h"
+#include "screens/map/MapScreenComponents.h"
+#include "services/offers/MaxAdManager.h"
 #include "services/offers/WatchVideoView.h"
 #include "screens/buildings/BuildingWindowComponents.h"
 #include "screens/hotel/HotelView.h"
@@ -36,6 +37,7 @@ void RegisterGameComponents(ComponentTypes& types) {
   RegisterBuildingWindowComponents(types);
   RegisterTollWindowComponents(types);
   types.Add<HotelView>();
+  types.Add<SoundManager, MaxAdManager>();
   types.Add<GameController, Timer>();
   RegisterTaskComponents(types);
   RegisterBuffComponents(types);
@@ -43,9 +45,9 @@ void RegisterGameComponents(ComponentTypes& types) {
   RegisterManagerComponents(types);
   types.Add<WatchVideoView>();
   RegisterMoverComponents(types);
-  RegisterToyComponents(types);
   RegisterMapComponents(types);
   RegisterMapScreenComponents(types);
+  RegisterToyComponents(types);
 }
 
 }  // namespace seafront
