@@ -5,7 +5,6 @@
 
 #include "platform/base/EnumNames.h"
 #include "platform/base/Strings.h"
-#include "platform/render/Image.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/scene/Scene.h"
 #include "platform/templates/Template.h"

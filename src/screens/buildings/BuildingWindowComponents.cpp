@@ -11,7 +11,8 @@
 namespace seafront {
 
 void RegisterBuildingWindowComponents(ComponentTypes& types) {
-  types.Add<BuildingButtomToy, BuildingDevelopItem, BuildingDevelopView, BuildingItem, BuildingView, CashShortageView>();
+  types
+      .Add<BuildingButtomToy, BuildingDevelopItem, BuildingDevelopView, BuildingItem, BuildingView, CashShortageView>();
 }
 
 }  // namespace seafront

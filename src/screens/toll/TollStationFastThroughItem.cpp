@@ -20,7 +20,8 @@ void TollStationFastThroughItem::Bind(Fields& fields) {
 }
 
 void TollStationFastThroughItem::OnComponentInit() {
-  videoBtn->OnClick([this] { CommonButton::VideoBtnClick([this] { StartBuff(); }, ShowAdPlace::Ad_Unimpeded_Driving); });
+  videoBtn->OnClick(
+      [this] { CommonButton::VideoBtnClick([this] { StartBuff(); }, ShowAdPlace::Ad_Unimpeded_Driving); });
 }
 
 void TollStationFastThroughItem::UpdateItem() {

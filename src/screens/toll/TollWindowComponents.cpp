@@ -10,7 +10,8 @@
 namespace seafront {
 
 void RegisterTollWindowComponents(ComponentTypes& types) {
-  types.Add<TollStationBuildedItemView, TollStationFastThroughItem, TollStationUpgradeItemView, TollStationView, TollStationWaitBuildItemView, TollStationLockItemView>();
+  types.Add<TollStationBuildedItemView, TollStationFastThroughItem, TollStationUpgradeItemView, TollStationView,
+            TollStationWaitBuildItemView, TollStationLockItemView>();
 }
 
 }  // namespace seafront
