@@ -3,8 +3,11 @@
 #include "city/buildings/BuildingManager.h"
 #include "city/map/Blocks.h"
 #include "config/CsvReaderManager.h"
+#include "core/messages/MessageManager.h"
 #include "core/save/CommonDataHandler.h"
 #include "platform/json/Json.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Scene.h"
 #include "screens/tutorial/GuideManager.h"
 #include "ui/windows/GameUIUtils.h"
 
@@ -35,6 +38,13 @@ void StartInCity(Game& game, CityState city) {
   game.Launch();
   game.RunUntil([] { return GameUIUtils::HasShowWindow(WindowID::MainMapView); });
   game.Step(2);
+}
+
+void LookAt(Vec2 place, float size) {
+  Node& camera = Scene::At("MainCamera");
+  camera.SetPosition(place);
+  camera.Get<Camera>().SetSize(size);
+  MessageManager::Instance().SendMessage(MessageName::TaskMoveCameraSynchronizePostion);
 }
 
 }  // namespace seafront

@@ -15,4 +15,7 @@ void SaveCity(TestHost& host, CityState city);
 /// Saves the city, starts the game over it and waits for the map.
 void StartInCity(Game& game, CityState city = {});
 
+/// Puts the map's camera over a place, at that orthographic size.
+void LookAt(Vec2 place, float size = 1.5F);
+
 }  // namespace seafront
