@@ -15,7 +15,7 @@ STANDING = [("hotel", (130, 140)), ("prop_fountain", (-110, -110)), ("prop_palm_
             ("people_up_7", (-150, -280)), ("people_down_12", (-280, 0)), ("people_up_3", (10, -282))]
 FLOATING = [("prop_sailing_boat_0", (-700, -290)), ("prop_buoy", (-560, -640)), ("prop_swim_ring", (-440, -470)),
             ("prop_fishing_boat", (-290, -690)), ("ground_ripples_1", (-680, -560)), ("ground_ripples_0", (-560, -130)),
-            ("ground_ripples_1", (-1000, -640)), ("ground_ripples_0", (-640, -1040)), ("ground_ripples_1", (-1200, -1150))]
+            ("ground_ripples_1", (-1200, -760)), ("ground_ripples_0", (-760, -1240)), ("ground_ripples_1", (-1200, -1150))]
 
 
 def _grand(building_id, place, scale):

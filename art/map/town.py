@@ -125,7 +125,7 @@ def _town_park(land):
     land.surface(Area.around(park, 112), PAVING, 111)
     land.prop("fountain", park)
     land.prop("bandstand", plus(park, (160, 190)))
-    land.prop("ice_cream_cart", plus(park, (75, -190)))
+    land.prop("ice_cream_cart", plus(park, (-85, 75)))
     for offset in ((-170, 48), (170, 48)):
         land.prop("bench", plus(park, offset))
     for name, offset in (("blossom", (-130, 160)), ("tree_0", (-190, 240)), ("bush_2", (190, -150)), ("bush_1", (185, -235)),
