@@ -1,15 +1,15 @@
 #include <fmt/core.h>
 
 #include "city/buildings/BuildingManager.h"
+#include "city/hotel/HotelManager.h"
 #include "city/map/Blocks.h"
+#include "city/toll/TollStationManager.h"
 #include "core/base/InstanceManager.h"
 #include "core/messages/MessageManager.h"
 #include "core/save/CommonDataHandler.h"
 #include "core/time/TimeUtils.h"
 #include "core/wallet/GameDataManager.h"
 #include "features/buffs/FastThroughManager.h"
-#include "city/hotel/HotelManager.h"
-#include "city/toll/TollStationManager.h"
 #include "features/marketing/MarketingManager.h"
 #include "gallery/Gallery.h"
 #include "platform/base/EnumNames.h"
