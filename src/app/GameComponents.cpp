@@ -4,10 +4,17 @@
 #include "city/MoverComponents.h"
 #include "city/map/MapComponents.h"
 #include "core/time/Timer.h"
+#include "core/utils/FpsShowUtils.h"
+#include "features/buffs/BuffComponents.h"
+#include "features/marketing/MarketingComponents.h"
+#include "features/tasks/TaskComponents.h"
 #include "features/toys/ToyComponents.h"
 #include "platform/templates/ComponentTypes.h"
 #include "screens/main/MainScreenComponents.h"
+#include "screens/manager/ManagerComponents.h"
 #include "screens/map/MapScreenComponents.h"
+#include "services/offers/MaxAdManager.h"
+#include "services/offers/WatchVideoView.h"
 #include "ui/CommonComponents.h"
 #include "ui/adaptation/AdaptationComponents.h"
 #include "ui/effects/EffectComponents.h"
@@ -25,11 +32,18 @@ void RegisterGameComponents(ComponentTypes& types) {
   RegisterEffectComponents(types);
   RegisterLanguageComponents(types);
   types.Add<SoundManager>();
+  types.Add<GameController, Timer, FpsShowUtils>();
+  types.Add<SoundManager, MaxAdManager>();
   types.Add<GameController, Timer>();
+  RegisterTaskComponents(types);
+  RegisterBuffComponents(types);
+  RegisterMarketingComponents(types);
+  RegisterManagerComponents(types);
+  types.Add<WatchVideoView>();
   RegisterMoverComponents(types);
-  RegisterToyComponents(types);
   RegisterMapComponents(types);
   RegisterMapScreenComponents(types);
+  RegisterToyComponents(types);
 }
 
 }  // namespace seafront

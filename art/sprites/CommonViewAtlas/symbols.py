@@ -152,6 +152,9 @@ def sprites():
     }
     for name, paint in painters.items():
         yield f"icon_{name}", icon(paint)
+    for sign, paint in (("level", props.up_arrow), ("add", painters["plus"])):  # In the corner of a task's icon.
+        yield f"task_{sign}", icon(paint)
+        yield f"task_{sign}_Small", icon(paint, size=48, sharp_to=64)
     yield "arrow_up", icon(props.up_arrow)
     yield "arrow_right", icon(arrow_to(90, GREEN))
     yield "arrow_down", icon(arrow_to(180, SUN))

@@ -13,6 +13,7 @@
 #include "core/utils/RandomUtils.h"
 #include "core/wallet/GameDataManager.h"
 #include "features/tasks/ChallengeManager.h"
+#include "platform/base/Format.h"
 #include "platform/base/Numeric.h"
 #include "platform/json/Json.h"
 #include "ui/sound/SoundManager.h"
@@ -86,6 +87,10 @@ BigNumber MarketingManager::RealGetPriceByType(int type) {
 
 const MarketingConfigModel& MarketingManager::GetMarketingConfigModelDataByType(int type) {
   return CsvReaderManager::Instance().MarketingConfigModelDic().at(type);
+}
+
+std::string MarketingManager::BonusText(int type) {
+  return Format("+{0}%", GetMarketingConfigModelDataByType(type).AdVistor * 100 - 100);
 }
 
 bool MarketingManager::IsEnablePurchase(int type) const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "config/city/MarketingConfigModel.h"
 #include "core/numbers/BigNumber.h"
@@ -35,6 +36,8 @@ class MarketingManager {
   void RandomPrice();
   static BigNumber RealGetPriceByType(int type);
   static const MarketingConfigModel& GetMarketingConfigModelDataByType(int type);
+  /// How many more cars the campaign brings: "+50%".
+  static std::string BonusText(int type);
   bool IsEnablePurchase(int type) const;
   /// Starts the campaign in place of any that runs. With `isGuide` it starts even if it cannot be paid.
   void Purchase(int type, bool isGuide);

@@ -15,6 +15,7 @@ namespace seafront::inline Challenge {
 class ChallengeManager {
  public:
   static constexpr int TARGET_CHALLENGE_NUM = 3;
+  static constexpr int kFirstGuideTask = 1;
   /// The small icon of a task that has none.
   static constexpr const char* kNoSmallIcon = "0";
 

@@ -6,13 +6,13 @@
 #include "core/save/CommonDataHandler.h"
 #include "features/marketing/MarketingManager.h"
 #include "support/MessageLog.h"
-#include "support/RunTest.h"
+#include "support/WindowTest.h"
 
 namespace seafront {
 
 namespace {
 
-class CityResetRules : public RunTest {
+class CityResetRules : public WindowTest {
  protected:
   CityResetRules() {
     host.resources.Override("CSV/reset_config.csv",

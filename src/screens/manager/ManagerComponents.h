@@ -1,0 +1,9 @@
+#pragma once
+
+namespace seafront {
+
+class ComponentTypes;
+
+void RegisterManagerComponents(ComponentTypes& types);
+
+}  // namespace seafront

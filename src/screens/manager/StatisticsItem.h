@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/base/BuildingType.h"
+#include "core/base/ComponentBase.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Sprite.h"
+
+namespace seafront {
+
+class BuildingManager;
+
+/// One building's row of the statistics.
+class StatisticsItem final : public ComponentBase {
+ public:
+  /// The text of a figure per minute, and the seconds that it covers.
+  static constexpr const char* kPerMinuteKey = "Assets/Resources/Component/CommonView/CommonCurrency_0";
+  static constexpr double kMinute = 60;
+
+  void UpdateItem(const BuildingManager& buildings, BuildingType type, bool isLeast, bool isBest);
+
+ private:
+  void Bind(Fields& fields) override;
+
+  Ref<Label> buildingLevel;
+  Ref<Label> buildingName;
+  Ref<Label> buildingChangeName;
+  Ref<Label> buildingPrice;
+  Ref<Label> buildingIconme;
+  Ref<Label> buildingSeats;
+  Ref<Sprite> buildingIcon;
+  Ref<Node> leastProfitableGo;
+  Ref<Node> bestProfitableGo;
+};
+
+}  // namespace seafront
