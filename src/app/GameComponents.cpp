@@ -15,6 +15,7 @@
 #include "screens/map/MapScreenComponents.h"
 #include "services/offers/MaxAdManager.h"
 #include "services/offers/WatchVideoView.h"
+#include "services/shop/ShopComponents.h"
 #include "ui/CommonComponents.h"
 #include "ui/adaptation/AdaptationComponents.h"
 #include "ui/effects/EffectComponents.h"
@@ -44,6 +45,7 @@ void RegisterGameComponents(ComponentTypes& types) {
   RegisterMapComponents(types);
   RegisterMapScreenComponents(types);
   RegisterToyComponents(types);
+  RegisterShopComponents(types);
 }
 
 }  // namespace seafront
