@@ -20,6 +20,7 @@
 #include "services/offers/WatchVideoView.h"
 #include "screens/main/MainScreenComponents.h"
 #include "screens/map/MapScreenComponents.h"
+#include "services/shop/ShopComponents.h"
 #include "ui/CommonComponents.h"
 #include "ui/adaptation/AdaptationComponents.h"
 #include "ui/effects/EffectComponents.h"
@@ -52,6 +53,7 @@ void RegisterGameComponents(ComponentTypes& types) {
   RegisterMapComponents(types);
   RegisterMapScreenComponents(types);
   RegisterToyComponents(types);
+  RegisterShopComponents(types);
 }
 
 }  // namespace seafront
