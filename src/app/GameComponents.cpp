@@ -4,6 +4,7 @@
 #include "city/MoverComponents.h"
 #include "city/map/MapComponents.h"
 #include "core/time/Timer.h"
+#include "core/utils/FpsShowUtils.h"
 #include "features/buffs/BuffComponents.h"
 #include "features/marketing/MarketingComponents.h"
 #include "features/tasks/TaskComponents.h"
@@ -37,6 +38,7 @@ void RegisterGameComponents(ComponentTypes& types) {
   RegisterBuildingWindowComponents(types);
   RegisterTollWindowComponents(types);
   types.Add<HotelView>();
+  types.Add<GameController, Timer, FpsShowUtils>();
   types.Add<SoundManager, MaxAdManager>();
   types.Add<GameController, Timer>();
   RegisterTaskComponents(types);
