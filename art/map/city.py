@@ -10,8 +10,8 @@ COVER_FIELDS = {1004: "_CourierCompanyPlot", 1007: "_ThemeParkPlot", 1008: "_Veh
                 1012: "_ScienceMuseumBlockHelp", 1014: "_BeachResortPlotHelp"}
 GROUND_LAYER = -1
 # Where the marks of an attraction float: a place on its plot and a height.
-RING = ((105, -140), 150)
-ARROW = ((-120, 80), 215)
+RING = ((90, -110), 190)
+ARROW = ((-110, 40), 300)
 TOLL_STATION = (layout.BOOTH_U + 10, layout.LANES[2])
 
 
@@ -69,15 +69,15 @@ def _toll_lane(number, v):
     booth = (layout.BOOTH_U + 8, v + layout.LANE_WIDTH // 2)
     gate = plus(booth, (48, -3))
 
-    def lamp(picture, field, *signs):
+    def lamp(state, picture, field, *signs):
         """The things that go with a lamp's state hang from it."""
         below = (sprite(name, (u - booth[0], v - booth[1]), z=-95) for name, (u, v) in signs)
-        return sprite(picture, booth, *below, z=95, layer=1, field=field)
+        return sprite(picture, booth, *below, z=95, name=state, layer=1, field=field)
 
     return _group(f"Lane{number}", [
         sprite("toll_booth", booth),
-        lamp("toll_lamp_on", "ONUIspriteArray", ("toll_barrier_open", gate)),
-        lamp("toll_lamp_off", "OFFUIspriteArray", ("toll_barrier", gate), ("toll_lane_closed", (layout.BOOTH_U - 50, v))),
+        lamp("Open", "toll_lamp_on", "ONUIspriteArray", ("toll_barrier_open", gate)),
+        lamp("Closed", "toll_lamp_off", "OFFUIspriteArray", ("toll_barrier", gate), ("toll_lane_closed", (layout.BOOTH_U - 50, v))),
         _piece("LaneArrow", (layout.BOOTH_U + 150, v), field="_ArrowGo")])
 
 

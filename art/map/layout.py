@@ -110,7 +110,7 @@ GARAGE_IN = Area(-500, 150, -295, 370)
 GARAGE_OUT = Area(-100, -915, 120, -715)
 CAR_PARK = Area(-900, -75, DRIVE_IN.u0, 120)
 TOLL_OFFICE = (-800, -620)
-BILLBOARD = (-1150, -760)
+BILLBOARD = (-1240, -850)
 
 HOTEL = (-145, -260)
 HOTEL_GROUNDS = Area(-270, street_v(0), -30, -30)
@@ -130,7 +130,7 @@ LANDING = (PIER_U + 25, -1330)
 SHIP_ROUTE = [(PIER.u1 + 125, -4500), (PIER.u1 + 125, -1400)]
 LOUNGE = (PIER_U - 20, PIER.v0 + 30)  # Its door, at the end of the pier.
 SPECIAL_TOYS = [(u, SHORE_CORNER[1] + 18) for u in range(960, 2900, 140) if abs(u - PIER_U) > 70]
-VENDING_MACHINES = [(-510, -135), (800, -690), (1152, -470), (742, 470)]
+VENDING_MACHINES = [(-510, -135), (800, -690), (1152, -470), (545, 390)]
 
 
 def shoreline(distance, ripple=0):

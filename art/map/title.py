@@ -13,8 +13,8 @@ STANDING = [("hotel", (130, 140)), ("prop_fountain", (-110, -110)), ("prop_palm_
             ("prop_parasol_1", (60, -355)), ("prop_sandcastle", (-140, -365)), ("prop_surfboards", (190, -360)),
             ("prop_hut_3", (-365, 190)), ("people_down_1", (-262, -190)), ("people_down_4", (-215, -250)),
             ("people_up_7", (-150, -280)), ("people_down_12", (-280, 0)), ("people_up_3", (10, -282))]
-FLOATING = [("prop_sailing_boat_0", (-760, -400)), ("prop_buoy", (-620, -760)), ("prop_swim_ring", (-440, -430)),
-            ("prop_fishing_boat", (-390, -790)), ("ground_ripples_1", (-720, -620)), ("ground_ripples_0", (-560, -130)),
+FLOATING = [("prop_sailing_boat_0", (-700, -290)), ("prop_buoy", (-560, -640)), ("prop_swim_ring", (-440, -470)),
+            ("prop_fishing_boat", (-290, -690)), ("ground_ripples_1", (-680, -560)), ("ground_ripples_0", (-560, -130)),
             ("ground_ripples_1", (-1000, -640)), ("ground_ripples_0", (-640, -1040)), ("ground_ripples_1", (-1200, -1150))]
 
 
@@ -30,8 +30,8 @@ def resources():
     things += [(place, sprite(name, place, z=GROUND)) for name, place in STANDING]
     things += [(place, sprite(name, place, markup.sway((10, 6), 1.5 + 0.2 * index))) for index, (name, place) in enumerate(FLOATING)]
     gulls = [element("Sprite", markup.flipbook("gull_", 0.3), markup.sway((60, 20), 3), sprite="gull_1", at=at)
-             for at in ((-400, 720), (-300, 660), (380, 700))]
+             for at in ((-450, 690), (-350, 640), (400, 660))]
     # A texture has no pivot of its own, and the island's middle is not its origin.
-    island = element("Texture", texture="Loading/island", at=screen(120, 120), width=2200)
+    island = element("Texture", texture="Loading/island", at=screen(120, 120))
     in_order = (made for _, made in sorted(things, key=lambda thing: -sum(thing[0])))
     yield markup.template("TitleIsland", element("Node", island, *in_order, *gulls, name="Island"))

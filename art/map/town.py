@@ -128,7 +128,7 @@ def _town_park(land):
     land.prop("ice_cream_cart", plus(park, (75, -190)))
     for offset in ((-170, 48), (170, 48)):
         land.prop("bench", plus(park, offset))
-    for name, offset in (("blossom", (-130, 160)), ("tree_0", (-190, 240)), ("blossom", (190, -120)), ("tree_1", (185, -235)),
+    for name, offset in (("blossom", (-130, 160)), ("tree_0", (-190, 240)), ("bush_2", (190, -150)), ("bush_1", (185, -235)),
                          ("flower_bed", (-150, -130)), ("flower_bed", (-150, -200)), ("bush_1", (-75, 250))):
         land.prop(name, plus(park, offset))
     land.reserve(Area.around(park, 245, 290))

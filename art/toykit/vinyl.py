@@ -49,7 +49,8 @@ def dot(x, y, radius, colour, opacity=1):
 
 
 def patch(x, y, width, height, corner, colour, opacity=1):
-    return f'<rect x="{x}" y="{y}" width="{width}" height="{height}" rx="{corner}" fill="{colour}" opacity="{opacity}"/>'
+    return (f'<rect x="{x}" y="{y}" width="{width}" height="{height}" rx="{corner}" '
+            f'fill="{colour}" opacity="{opacity}"/>')
 
 
 def line(path, colour, width=3, opacity=1):
@@ -86,12 +87,15 @@ def heart(x, y, size, colour=CORAL):
 
 
 def sparkle(x, y, size, colour=WHITE):
-    return paint(f"M{x} {y - size}Q{x} {y} {x + size} {y}Q{x} {y} {x} {y + size}Q{x} {y} {x - size} {y}Q{x} {y} {x} {y - size}Z", colour)
+    return paint(f"M{x} {y - size}Q{x} {y} {x + size} {y}Q{x} {y} {x} {y + size}"
+                 f"Q{x} {y} {x - size} {y}Q{x} {y} {x} {y - size}Z",
+                 colour)
 
 
 def shine(x, y, length, angle=-35):
     """The specular streak that makes a surface look like polished plastic."""
-    return turned(angle, x, y, spot(x, y, length, length * 0.4, WHITE, 0.75), dot(x + length * 1.5, y + 1, length * 0.24, WHITE, 0.75))
+    return turned(angle, x, y, spot(x, y, length, length * 0.4, WHITE, 0.75),
+                  dot(x + length * 1.5, y + 1, length * 0.24, WHITE, 0.75))
 
 
 def puffs(colour, *circles):
@@ -140,7 +144,8 @@ def face(x, y, size=1, mood="happy"):
 
 def legs(colour, shoes, top=160, spread=18):
     x = 100 - spread
-    return pair(tube(f"M{x} {top}V179", colour, 8), solid(f"M{x + 8} 188H{x - 17}Q{x - 19} 174 {x - 3} 174Q{x + 9} 174 {x + 8} 188Z", shoes))
+    return pair(tube(f"M{x} {top}V179", colour, 8),
+                solid(f"M{x + 8} 188H{x - 17}Q{x - 19} 174 {x - 3} 174Q{x + 9} 174 {x + 8} 188Z", shoes))
 
 
 def arms(colour, y, reach, wave=True):
@@ -148,7 +153,8 @@ def arms(colour, y, reach, wave=True):
     left, right = 100 - reach, 100 + reach
     rise = -20 if wave else 16
     return (tube(f"M{left + 6} {y}Q{left - 12} {y} {left - 16} {y + 16}", colour, 7) + ball(left - 16, y + 18, 8, SNOW)
-            + tube(f"M{right - 6} {y}Q{right + 14} {y} {right + 17} {y + rise}", colour, 7) + ball(right + 17, y + rise, 8, SNOW))
+            + tube(f"M{right - 6} {y}Q{right + 14} {y} {right + 17} {y + rise}", colour, 7)
+            + ball(right + 17, y + rise, 8, SNOW))
 
 
 def wheel(x, y, radius, hub=SNOW):

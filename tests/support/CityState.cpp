@@ -3,16 +3,18 @@
 #include "city/buildings/BuildingManager.h"
 #include "city/map/Blocks.h"
 #include "config/CsvReaderManager.h"
+#include "core/messages/MessageManager.h"
 #include "core/save/CommonDataHandler.h"
 #include "platform/json/Json.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Scene.h"
 #include "screens/tutorial/GuideManager.h"
 #include "ui/windows/GameUIUtils.h"
 
 namespace seafront {
-namespace {
 
-void SaveCity(const Host& host, CityState city) {
-  const Runtime earlierRun(host);
+void SaveCity(TestHost& host, CityState city) {
+  const Runtime earlierRun(host.AsHost());
   BuildingManager::Records records;
   std::vector<BuildingType> types;
   for (int index = 0; index < city.buildings; ++index) {
@@ -31,13 +33,18 @@ void SaveCity(const Host& host, CityState city) {
   saved.SetCurrentCompleteTriggleGuideIndex(GuideManager::kAllSteps);
 }
 
-}  // namespace
-
 void StartInCity(Game& game, CityState city) {
-  SaveCity(game.host.AsHost(), city);
+  SaveCity(game.host, city);
   game.Launch();
   game.RunUntil([] { return GameUIUtils::HasShowWindow(WindowID::MainMapView); });
   game.Step(2);
+}
+
+void LookAt(Vec2 place, float size) {
+  Node& camera = Scene::At("MainCamera");
+  camera.SetPosition(place);
+  camera.Get<Camera>().SetSize(size);
+  MessageManager::Instance().SendMessage(MessageName::TaskMoveCameraSynchronizePostion);
 }
 
 }  // namespace seafront

@@ -10,7 +10,12 @@ struct CityState {
   int stage = 0;      ///< The decoration stage of each, from 0.
 };
 
-/// Writes the city into the game's store, starts the game over it and waits for the map.
+/// Writes the city into the store, as an earlier run would have. No run may be under way.
+void SaveCity(TestHost& host, CityState city);
+/// Saves the city, starts the game over it and waits for the map.
 void StartInCity(Game& game, CityState city = {});
+
+/// Puts the map's camera over a place, at that orthographic size.
+void LookAt(Vec2 place, float size = 1.5F);
 
 }  // namespace seafront

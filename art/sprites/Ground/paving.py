@@ -21,20 +21,20 @@ def block():
                 floor.rect(-half + column * tile, -half - (row + 1) * tile, tile, tile, mix(PAVING, ORANGE, 0.1))
     runner = [(0, -half), *layout.QUEUE, (-14, layout.QUEUE[-1][1])]
     floor.line(runner, WHITE, 35)
-    floor.line(runner, light(CORAL, 0.3), 29)
+    floor.line(runner, light(CORAL, 0.42), 29)
     for slot in layout.QUEUE:
-        floor.circle(*slot, 5, light(CORAL, 0.62))
+        floor.circle(*slot, 5, light(CORAL, 0.72))
 
-    floor.rect(-half + 3, -half + 3, 2 * half - 6, 2 * half - 6, colours.SOIL, 8)
-    floor.rect(-half + 14, -half + 14, 2 * half - 28, 2 * half - 28, light(colours.SOIL, 0.25), 14)
+    floor.rect(-half + 3, -half + 3, 2 * half - 6, 2 * half - 6, colours.TRACK, 8)
+    floor.rect(-half + 14, -half + 14, 2 * half - 28, 2 * half - 28, light(SAND, 0.3), 14)
     chance = random.Random(3)
     for _ in range(26):
         u, v = chance.uniform(-135, 135), chance.uniform(-135, 135)
-        floor.circle(u, v, chance.uniform(2, 6), chance.choice([colours.SOIL, light(colours.SOIL, 0.5)]))
+        floor.circle(u, v, chance.uniform(2, 6), chance.choice([colours.TRACK, CREAM]))
     for along in spread(-120, 120, 6):
         for side in (-120, 120):
-            floor.line([(along - 10, side), (along + 10, side)], WHITE, 5, opacity=0.85)
-            floor.line([(side, along - 10), (side, along + 10)], WHITE, 5, opacity=0.85)
+            floor.line([(along - 10, side), (along + 10, side)], WOOD, 5, opacity=0.6)
+            floor.line([(side, along - 10), (side, along + 10)], WOOD, 5, opacity=0.6)
     for u, v in layout.Area.around((0, 0), 120).corners():
         pic.pole(u, v, 0, 26, WHITE, 4)
         pic.upright(u, v, 26).polygon([(1, 0), (17, -6), (1, -12)], CORAL)

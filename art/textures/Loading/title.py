@@ -76,4 +76,4 @@ def island(pic):
 
 def sprites():
     yield "logo", Picture.flat(logo).svg()
-    yield "island", Picture.of(island).svg(0.6)
+    yield "island", Picture.of(island).svg()

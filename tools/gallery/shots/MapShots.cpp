@@ -10,7 +10,6 @@
 #include "features/buffs/FastThroughManager.h"
 #include "gallery/Gallery.h"
 #include "platform/base/EnumNames.h"
-#include "platform/scene/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/widgets/Widget.h"
 #include "support/CityState.h"
@@ -20,13 +19,6 @@ namespace seafront {
 namespace {
 
 constexpr int kAttractions = 14;
-
-void LookAt(Vec2 place, float size = 1.5F) {
-  Node& camera = Scene::At("MainCamera");
-  camera.SetPosition(place);
-  camera.Get<Camera>().SetSize(size);
-  MessageManager::Instance().SendMessage(MessageName::TaskMoveCameraSynchronizePostion);
-}
 
 Vec2 SightOf(int index) { return InstanceManager::BuildingManager().CameraShowPots().at(index); }
 

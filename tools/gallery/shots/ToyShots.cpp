@@ -8,6 +8,7 @@
 #include "platform/base/EnumNames.h"
 #include "platform/scene/Scene.h"
 #include "platform/templates/Template.h"
+#include "support/CityState.h"
 #include "ui/windows/GameUIUtils.h"
 
 namespace seafront {
@@ -18,8 +19,7 @@ BaseToySaveModel& ToyRecord(int id) {
 }
 
 void StartWithSomeToys(Studio& game) {
-  game.Launch();
-  game.Wait(2s);
+  StartInCity(game);
   GameDataManager::Instance().GoodsChange(ItemType::GoldBrick, 250, true);
   for (const auto& [id, copies] : {std::pair{1, 16}, {2, 4}, {3, 1}, {46, 13}, {48, 8}, {51, 3}}) {
     ToyRecord(id).WaitUseNums = copies;

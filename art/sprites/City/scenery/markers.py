@@ -13,22 +13,23 @@ def ring(pen, colour):
 
 
 def ring_plate(pen):
-    pen.circle(0, -4, 49, INK, opacity=0.25)
-    pen.circle(0, 0, 48, WHITE)
-    pen.circle(0, 0, 34, CREAM, stroke=mix(NAVY, SKY, 0.2), width=16)
+    pen.circle(0, 0, 48, WHITE, stroke=INK, width=3.5)
+    pen.circle(0, 0, 34, CREAM, stroke=NAVY, width=16)
 
 
 def arrow(pen, colour, starred):
-    outline = [(0, 32), (-27, 2), (-12, 2), (-12, -27), (12, -27), (12, 2), (27, 2)]
-    pen.polygon(outline, (colour, light(colour, 0.4)), stroke=dark(colour, 0.45), width=4)
+    pen.circle(0, 0, 40, (dark(colour, 0.1), light(colour, 0.2)))
+    outline = [(0, 26), (-21, 2), (-9, 2), (-9, -23), (9, -23), (9, 2), (21, 2)]
+    pen.at(0, -3).polygon(outline, dark(colour, 0.4), stroke=dark(colour, 0.4), width=4)
+    pen.polygon(outline, WHITE, stroke=WHITE, width=4)
     if starred:
-        pen.star(27, 27, 17, SUN, stroke=WHITE, width=3)
+        pen.star(31, 31, 19, SUN, stroke=WHITE, width=3)
 
 
 def arrow_plate(pen):
-    pen.circle(0, -4, 47, INK, opacity=0.25)
-    pen.polygon([(-14, -40), (14, -40), (0, -60)], WHITE, stroke=WHITE, width=4)
-    pen.circle(0, 0, 46, WHITE)
+    for colour, rim in ((INK, 11), (WHITE, 4)):
+        pen.polygon([(-14, -40), (14, -40), (0, -60)], colour, stroke=colour, width=rim)
+        pen.circle(0, 0, 44, colour, stroke=colour, width=rim)
 
 
 def toy(figure):

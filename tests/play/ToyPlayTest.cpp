@@ -1,0 +1,353 @@
+#include <algorithm>
+#include <map>
+
+#include "city/buildings/BuildingManager.h"
+#include "config/CsvReaderManager.h"
+#include "core/base/InstanceManager.h"
+#include "core/save/CommonDataHandler.h"
+#include "core/wallet/GameDataManager.h"
+#include "features/tasks/ChallengeManager.h"
+#include "features/toys/CardBoxManager.h"
+#include "features/toys/ToyFreeRewardManager.h"
+#include "features/toys/ToyManager.h"
+#include "features/toys/ToyWindowContexts.h"
+#include "platform/scene/Scene.h"
+#include "platform/templates/Template.h"
+#include "platform/widgets/Sprite.h"
+#include "support/CityState.h"
+#include "support/Play.h"
+#include "ui/windows/GameUIUtils.h"
+
+namespace seafront {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+
+/// Plays with the shipped toys and two boxes of its own: six common cards for 30 gold bricks, and one toy of each
+/// rarity for 80. The only task counts boxes.
+class ToyPlay : public Play {
+ protected:
+  /// Copies by the toy's sprite.
+  using Copies = std::map<std::string, int>;
+
+  static constexpr int kBoxTask = 5;
+
+  void SetUp() override {
+    host.resources.Override(
+        "CSV/chest_config.csv",
+        "chest_id,chest_card_num,chest_card_type_num,chest_price,epic_card_least_limited,legend_card_least_limited,"
+        "rariety_weight,chance_text_show,least_card_text_1,least_card_text_2,chest_resource\n-\n"
+        "1,6,1,30,0,0,1,chest_chance_epic,chest_cards,chest_least_legend,box1_1\n"
+        "2,9,3,80,1,1,1,chest_chance_epic,chest_least_epic,chest_least_legend,box2_1\n"
+        "3,9,3,200,1,1,1,chest_chance_epic,chest_least_epic,chest_least_legend,box3_1\n"
+        "4,9,3,500,1,1,1,chest_chance_epic,chest_least_epic,chest_least_legend,box4_1\n");
+    host.resources.Override(
+        "CSV/challenge_config.csv",
+        "challenge_id,challenge_open,mission_postation_type,challenge_type,challenge_target,reward_type,reward_num,"
+        "challenge_name,challenge_desc,mission_icon_1,mission_icon_2\n-\n"
+        "5,1,1,10,99,2,1,Toys_Title,Toys_Title,box1_special,0\n");
+    StartInCity(*this);
+  }
+
+  void Relaunch() {
+    QuitAndRestart();
+    RunUntil([] { return IsOpen(WindowID::MainMapView); });
+    Wait(1s);
+  }
+
+  static BaseToySaveModel& Record(int id) {
+    return *InstanceManager::ToyManager().GetBaseToySaveModelById(std::to_string(id));
+  }
+
+  static void Give(int id, int copies) {
+    Record(id).WaitUseNums = copies;
+    InstanceManager::ToyManager().FireRewardAndMarkNew(Record(id));
+  }
+
+  /// Brings every toy to its top level, but for some copies of one.
+  static void CompleteCollectionBut(int id, int missingCopies) {
+    for (BaseToySaveModel* toy : InstanceManager::ToyManager().Records()) {
+      Give(toy->ToyId, toy->TotalNeedNums - (toy->ToyId == id ? missingCopies : 0));
+    }
+  }
+
+  static Copies Collection() {
+    Copies copies;
+    for (const BaseToySaveModel* toy : InstanceManager::ToyManager().Records()) {
+      if (toy->TotalHadNums > 0) copies[toy->Row().Toy_resource] = toy->TotalHadNums;
+    }
+    return copies;
+  }
+
+  static std::int64_t Gold() { return GameDataManager::Instance().GlodBrickCount(); }
+  static void SetGold(int count) { GameDataManager::Instance().SetGlodBrickCount(count); }
+  static int Stock(int type) { return InstanceManager::CardBoxManager().GetEnableUseCountByType(type); }
+  static bool IsFreeToday() { return InstanceManager::ToyFreeRewardManager().IsEnableChoicFreeProp(); }
+  static int BoxesCounted() { return InstanceManager::ChallengeManager().GetDoingTask(kBoxTask).value().curCount; }
+  static bool IsOpen(WindowID id) { return GameUIUtils::HasShowWindow(id); }
+  long LevelUpSounds() const { return std::ranges::count(host.audio.played, "Audio/ToyUpLevel"); }
+
+  void TapAndWait(std::string_view path) {
+    Tap(path);
+    Wait(500ms);
+  }
+
+  void OpenShop() {
+    Template::Load("Windows/Toys/BoxItems")->Instantiate(&Scene::At("UI Root"));
+    Wait(500ms);
+  }
+
+  void OpenAlbum() { TapAndWait("MainView/CollectBtn"); }
+
+  void WaitForCard() {
+    RunUntil([] { return IsShown("Reveal/Card/Won") && IsShown("Reveal/Hint"); });
+  }
+
+  /// Waits for a box's end screen and adds its tiles to `shown`. Returns their backgrounds.
+  std::vector<std::string> ReadEndScreen(Copies& shown) {
+    RunUntil([] { return IsShown("End/Done") || IsShown("End/Next"); });
+    Wait(600ms);
+    std::vector<std::string> backgrounds;
+    for (size_t i = 0; i < Count("End/Tile"); ++i) {
+      const std::string tile = fmt::format("End/Tile[{}]/", i);
+      shown[SpriteOf(tile + "Toy")] += std::stoi(TextOf(tile + "Won"));
+      backgrounds.push_back(SpriteOf(tile + "Card"));
+    }
+    return backgrounds;
+  }
+
+  void DrawCapsules() {
+    BaseConfigModel& settings = CsvReaderManager::Instance().BaseConfig();
+    settings.free_machine_toy_num_list = {2, 1, 0};
+    settings.toy_machine_free_get_list = {20, 3, 0};
+    OpenAlbum();
+    TapAndWait("CapsuleTab");
+    Tap("FreeMachine/Draw");
+  }
+
+  /// Waits until the next capsule's toy takes a tap, and adds it to `shown`.
+  void ReadCapsule(Copies& shown) {
+    RunUntil([] { return IsShown("Prize") && At("Prize").Alpha() == 1; });
+    shown[SpriteOf("Prize/Toy")] += std::stoi(TextOf("Prize/Won"));
+  }
+};
+
+TEST_F(ToyPlay, TheFreeBoxFillsItsBarAcrossLevelsAndComesOnceADay) {
+  OpenShop();
+  EXPECT_EQ(TextOf("Box1/Stock"), "1");
+  TapAndWait("Box1");
+  EXPECT_FALSE(IsShown("NewToyChoiceView/Common/Buy"));
+  Tap("NewToyChoiceView/Common/Offer");
+  WaitForCard();
+  EXPECT_FALSE(IsShown("Reveal/Skip")) << "a single toy leaves nothing to skip";
+  EXPECT_EQ(TextOf("Reveal/Card/Level"), "0");
+  Wait(4s);
+  const BaseToySaveModel& toy =
+      *InstanceManager::ToyManager().GetActiveToyDataByActiveAndToyState(ChoiceToyState::Active).at(0);
+  ASSERT_GT(toy.CurrentLevel, 0);
+  EXPECT_EQ(TextOf("Reveal/Card/Level"), std::to_string(toy.CurrentLevel));
+  EXPECT_EQ(TextOf("Reveal/Card/Bar"), fmt::format("{}/{}", toy.CurrentLastNums, toy.NeedNumsForUpgrade));
+  EXPECT_EQ(LevelUpSounds(), toy.CurrentLevel);
+
+  Tap("Reveal/Card");
+  Copies shown;
+  ReadEndScreen(shown);
+  TapAndWait("End/Done");
+  EXPECT_THAT(shown, ElementsAre(Pair(toy.Row().Toy_resource, 6)));
+  EXPECT_EQ(BoxesCounted(), 1);
+  EXPECT_FALSE(IsShown("Box1/Stock"));
+
+  Relaunch();
+  EXPECT_EQ(Collection(), shown);
+  OpenShop();
+  TapAndWait("Box1");
+  EXPECT_FALSE(IsShown("NewToyChoiceView/Common/Offer"));
+}
+
+TEST_F(ToyPlay, ABoughtBoxShowsItsRarestCardLastAndListsItFirst) {
+  SetGold(79);
+  OpenShop();
+  TapAndWait("Box2");
+  EXPECT_FALSE(CanTap("NewToyChoiceView/Rare/Buy"));
+  TapAndWait("NewToyChoiceView/Close");
+  SetGold(80);
+  TapAndWait("Box2");
+  Tap("NewToyChoiceView/Rare/Buy");
+  EXPECT_EQ(Gold(), 0);
+
+  std::vector<std::string> cards;
+  Copies onCards;
+  for (int i = 0; i < 3; ++i) {
+    Step();
+    TapAt({});  // Too early: the card is still on its way.
+    WaitForCard();
+    cards.push_back(SpriteOf("Reveal/Card") + " " + TextOf("Reveal/Left"));
+    onCards[SpriteOf("Reveal/Card/Toy")] = std::stoi(TextOf("Reveal/Card/Won"));
+    TapAt({-480, 0});
+  }
+  EXPECT_THAT(cards, ElementsAre("Common_card 2", "Epic_card 1", "Legend_card 0"));
+  Copies onTiles;
+  EXPECT_THAT(ReadEndScreen(onTiles), ElementsAre("box_bg_3", "box_bg_2", "box_bg_1"));
+  EXPECT_EQ(onCards, Collection());
+  EXPECT_EQ(onTiles, Collection());
+}
+
+TEST_F(ToyPlay, StockedBoxesOpenOneAfterAnotherAndOnlyTheFirstCountsForTasks) {
+  InstanceManager::CardBoxManager().ObtainUseCountByType(3, 3);
+  const std::int64_t gold = Gold();
+  OpenShop();
+  TapAndWait("Box3/Stock");
+  Tap("NewToyChoiceView/Epic/Open");
+  Copies shown;
+  for (int left = 2; left >= 0; --left) {
+    RunUntil([] { return IsShown("Reveal/Skip"); });
+    Tap("Reveal/Skip");
+    EXPECT_EQ(ReadEndScreen(shown).size(), 3U);
+    EXPECT_EQ(Stock(3), left);
+    TapAndWait(left > 0 ? "End/Next" : "End/Done");
+  }
+  EXPECT_FALSE(IsOpen(WindowID::NewToyChoiceResultView));
+  EXPECT_FALSE(IsShown("Box3/Stock"));
+  EXPECT_EQ(shown, Collection());
+  EXPECT_EQ(Gold(), gold);
+  EXPECT_EQ(BoxesCounted(), 1);
+}
+
+TEST_F(ToyPlay, AToyFromABoxStandsOnTheMapAndRaisesItsAttractionsPrice) {
+  const auto price = [] { return InstanceManager::BuildingManager().GetBuildingPrice(BuildingType::Restaurant); };
+  CompleteCollectionBut(2, Record(2).TotalNeedNums);
+  const BigNumber before = price();
+  ASSERT_FALSE(IsShown("Toys/Toy_2"));
+
+  OpenShop();
+  TapAndWait("Box1");
+  Tap("NewToyChoiceView/Common/Offer");
+  EXPECT_TRUE(IsShown("Toys/Toy_2"));
+  const double percent = Record(2).Row().ToyBuffNum.at(Record(2).CurrentLevel - 1);
+  EXPECT_NEAR(price().CurrentDoubleNumber(), before.CurrentDoubleNumber() * (1 + percent / 100), 1e-6);
+}
+
+TEST_F(ToyPlay, AfterTheLastCopyAnEmptyBoxCostsNothing) {
+  CompleteCollectionBut(1, 1);
+  SetGold(80);
+  InstanceManager::CardBoxManager().ObtainUseCountByType(3, 2);
+  OpenShop();
+  TapAndWait("Box3");
+  Tap("NewToyChoiceView/Epic/Open");
+  WaitForCard();
+  EXPECT_EQ(TextOf("Reveal/Card/Bar"), "MAX");
+  EXPECT_EQ(At("Reveal/Card/Bar/Fill").Get<Sprite>().FillAmount(), 1);
+  Tap("Reveal/Card");
+  Copies shown;
+  ReadEndScreen(shown);
+  TapAndWait("End/Next");
+
+  for (const auto& [box, way] : {std::pair{"Box1", "Common/Offer"}, {"Box2", "Rare/Buy"}, {"Box3", "Epic/Open"}}) {
+    TapAndWait(box);
+    TapAndWait(std::string("NewToyChoiceView/") + way);
+    EXPECT_FALSE(IsOpen(WindowID::NewToyChoiceResultView));
+    TapAndWait("NewToyChoiceView/Close");
+  }
+  EXPECT_TRUE(IsFreeToday());
+  EXPECT_EQ(Gold(), 80);
+  EXPECT_EQ(Stock(3), 1);
+  EXPECT_EQ(BoxesCounted(), 1);
+}
+
+TEST_F(ToyPlay, TheFreeCapsulesGiveWhatTheyShowHoweverSoonTheyAreTapped) {
+  DrawCapsules();
+  Copies shown;
+  for (const Duration patience : {0s, 1s, 6s}) {
+    ReadCapsule(shown);
+    Wait(patience);
+    TapAt({});
+    if (IsOpen(WindowID::ToyRewardView)) TapAt({});  // The next capsule has not opened yet.
+  }
+  Wait(500ms);
+  EXPECT_FALSE(IsOpen(WindowID::ToyRewardView));
+  EXPECT_EQ(shown.size(), 3U);
+  TapAndWait("FreeMachine/Draw");
+  EXPECT_FALSE(IsOpen(WindowID::ToyRewardView));
+  EXPECT_TRUE(IsShown("FreeMachine/Used"));
+  EXPECT_EQ(CommonDataHandler::Instance().FreeToyTimes(), 1);
+
+  MoveClock(24h);
+  Wait(1100ms);
+  EXPECT_TRUE(IsShown("FreeMachine/Offer"));
+  Relaunch();
+  EXPECT_EQ(Collection(), shown);
+}
+
+TEST_F(ToyPlay, QuittingAmidTheCapsulesPaysThemAllOnce) {
+  DrawCapsules();
+  Copies shown;
+  ReadCapsule(shown);
+  TapAt({});
+  ReadCapsule(shown);
+  Wait(800ms);
+  Relaunch();
+  Relaunch();
+
+  int total = 0;
+  for (const auto& [toy, copies] : Collection()) total += copies;
+  EXPECT_EQ(total, 23);
+  EXPECT_THAT(Collection(), testing::IsSupersetOf(shown));
+  EXPECT_FALSE(IsFreeToday());
+}
+
+TEST_F(ToyPlay, TheFreeMachineDoesNotDrawOnceTheFreeBoxIsTaken) {
+  OpenAlbum();
+  TapAndWait("CapsuleTab");
+  InstanceManager::ToyFreeRewardManager().ChiocFreeProp();
+  Tap("FreeMachine/Draw");
+  EXPECT_FALSE(IsOpen(WindowID::ToyRewardView));
+}
+
+TEST_F(ToyPlay, TheAlbumShowsEachToysLevelBuffAndWhatItWaitsFor) {
+  Give(1, 6);
+  Give(48, 1);
+  Give(46, Record(46).TotalNeedNums);
+  OpenAlbum();
+  EXPECT_EQ(Count("ToyNewView/Owned/Toy"), 3U);
+  EXPECT_EQ(Count("ToyNewView/Missing/Toy"), 52U);
+  EXPECT_EQ(SpriteOf("ToyNewView/Top/Toy"), "toy_48");
+  EXPECT_THAT(TextOf("ToyNewView/Top/Sentence"),
+              testing::HasSubstr(fmt::format("{} minutes", Record(48).Row().ToyBuffNum[0])));
+  EXPECT_EQ(TextOf("Owned/1/Bar"), "MAX");
+
+  ASSERT_TRUE(IsShown("Owned/2/New"));
+  Tap("Owned/2");
+  EXPECT_FALSE(IsShown("Owned/2/New"));
+  EXPECT_EQ(TextOf("ToyNewView/Top/NamePlate"), fmt::format("Chef Basil ([FFBC2D]Lv.{}[-])", Record(1).CurrentLevel));
+  Tap("ToyNewView/Top/Help");
+  EXPECT_EQ(Count("LevelInfo/ToyLevelInfoItem"), Record(1).Row().ToyBuffNum.size());
+  DragAt({0, -600}, {0, 200});
+  EXPECT_FALSE(IsShown("LevelInfo"));
+  Tap("Owned/1");
+  Tap("ToyNewView/Top/Help");
+  EXPECT_EQ(Count("LevelInfo/ToyLevelInfoItem"), Record(46).Row().ToyBuffNum.size());
+  TapAt({0, -600});
+
+  EXPECT_FALSE(IsShown("Missing/3/Lock"));
+  Tap("Missing/54");
+  EXPECT_EQ(TextOf("Missing/54/Lock"), "Beach Resort");
+  EXPECT_THAT(InstanceManager::ToyManager().NewGetToyIdList, IsEmpty());
+}
+
+TEST_F(ToyPlay, TheDetailWindowLeadsToTheMachinesUnlessTheToyIsLimited) {
+  OpenAlbum();
+  GameUIUtils::ShowWindow(WindowID::ToyDetailView, ToyWindowContextData(&Record(55)));
+  Wait(500ms);
+  EXPECT_FALSE(IsShown("ToyDetailView/Help") || IsShown("ToyDetailView/GetMore"));
+  TapAndWait("ToyDetailView/Close");
+
+  GameUIUtils::ShowWindow(WindowID::ToyDetailView, ToyWindowContextData(&Record(2)));
+  Wait(500ms);
+  TapAndWait("ToyDetailView/GetMore");
+  EXPECT_TRUE(CanTap("FreeMachine/Draw"));
+}
+
+}  // namespace
+}  // namespace seafront
