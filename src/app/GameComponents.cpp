@@ -4,6 +4,7 @@
 #include "city/MoverComponents.h"
 #include "city/map/MapComponents.h"
 #include "core/time/Timer.h"
+#include "core/utils/FpsShowUtils.h"
 #include "features/buffs/BuffComponents.h"
 #include "features/marketing/MarketingComponents.h"
 #include "features/tasks/TaskComponents.h"
@@ -30,6 +31,8 @@ void RegisterGameComponents(ComponentTypes& types) {
   RegisterAdaptationComponents(types);
   RegisterEffectComponents(types);
   RegisterLanguageComponents(types);
+  types.Add<SoundManager>();
+  types.Add<GameController, Timer, FpsShowUtils>();
   types.Add<SoundManager, MaxAdManager>();
   types.Add<GameController, Timer>();
   RegisterTaskComponents(types);

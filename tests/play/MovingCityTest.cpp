@@ -212,11 +212,36 @@ TEST_F(MovingCity, TheFirstShipUnloadsByItselfAndTheNextWaitsForThePlayer) {
   RunUntil([] { return People().cityPeopleCount == 0; }, 180s);
   EXPECT_EQ(ship.CurState(), ShipComponent::SelfState::CANCLICK);
 
-  Buildings().SetCruisePeopleCount(3);
-  TheShip().DisembarkPeople();
+  LookAt(At("Town/Ship").Position());
+  Tap("Ship/Moored");
+  Wait(500ms);
+  Tap("WatchVideoView/Accept");
+  Wait(2s);
+  EXPECT_GT(People().cityPeopleCount, 0);
+  EXPECT_FALSE(CanTap("Ship/Moored"));
   RunUntil([] { return People().cityPeopleCount == 0; }, 180s);
   EXPECT_EQ(TheHotel().UsingRooms(), 0) << "the ship's driver had no room to give up";
   EXPECT_EQ(Cars().LaveRooms(), TheHotel().TotalRooms());
+}
+
+TEST_F(MovingCity, TheHelicoptersGoldIsExactlyWhatItsOfferShowed) {
+  host.resources.Override("CSV/vip_helicopter_reward.csv",
+                          "city_id,cash_range,gold_range,reward_weight\n-\n1,1#1,5#10,0#1");
+  StartWithCars(0);
+  const std::int64_t before = CommonDataHandler::Instance().GoldBrick();
+  MoveClock(std::chrono::seconds(Tuning().vip_helicopter_cd + 1));
+  RunUntil([] { return IsShown("Helicopter/Bubble"); });
+  EXPECT_EQ(SpriteOf("Helicopter/Bubble/Icon"), "goldbrick_2");
+  LookAt(At("Town/Helicopter").Position());
+  Tap("Helicopter/Bubble");
+  Wait(500ms);
+  const std::string shown = TextOf("WatchVideoView/Info");
+  Tap("WatchVideoView/Accept");
+  Wait(8s);
+  const std::int64_t gift = CommonDataHandler::Instance().GoldBrick() - before;
+  EXPECT_THAT(gift, testing::AllOf(testing::Ge(5), testing::Le(9)));
+  EXPECT_THAT(shown, testing::HasSubstr(std::to_string(gift)));
+  EXPECT_FALSE(CanTap("Helicopter/Tap"));
 }
 
 TEST_F(MovingCity, AResetInFlightHidesTheHelicopterStopsItsSoundAndLeavesItsSpeedAlone) {

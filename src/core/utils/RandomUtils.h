@@ -29,6 +29,12 @@ struct RangeNumber {
   float Max = 0;
 };
 
+/// The limits within which a designer may set a `RangeNumber`.
+struct MinMaxRangeAttribute {
+  float minLimit = 0;
+  float maxLimit = 0;
+};
+
 /// The random draws of the rules. All come from the run's one generator, so that successive draws are independent and
 /// a run can be repeated from its seed. Integer ranges exclude their upper end; a draw from an empty list raises.
 class RandomUtils {
