@@ -18,6 +18,7 @@
 #include "screens/toll/TollWindowComponents.h"
 #include "services/offers/MaxAdManager.h"
 #include "services/offers/WatchVideoView.h"
+#include "services/shop/ShopComponents.h"
 #include "ui/CommonComponents.h"
 #include "ui/adaptation/AdaptationComponents.h"
 #include "ui/effects/EffectComponents.h"
@@ -50,6 +51,7 @@ void RegisterGameComponents(ComponentTypes& types) {
   RegisterMapComponents(types);
   RegisterMapScreenComponents(types);
   RegisterToyComponents(types);
+  RegisterShopComponents(types);
 }
 
 }  // namespace seafront
