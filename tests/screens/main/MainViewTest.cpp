@@ -1,3 +1,7 @@
+#include <fmt/core.h>
+
+#include <glm/common.hpp>
+
 #include "city/ship/ShipManager.h"
 #include "core/base/InstanceManager.h"
 #include "core/messages/MessageManager.h"
@@ -183,6 +187,22 @@ TEST_F(MainScreen, KeepsToTheEdgesOfATallScreenAndClearOfItsNotch) {
   EXPECT_NEAR(ScreenPositionOf("MainView/SettingBtn").y, 1170 - 76 - 52, 0.1);
   EXPECT_NEAR(ScreenPositionOf("MainView/ManagerBtn").y, -1170 + 100, 0.1);
 }
+
+/// The parameter is the number of attractions that stand.
+class MainScreenOverTheFrontier : public Play, public testing::WithParamInterface<int> {};
+
+TEST_P(MainScreenOverTheFrontier, TheBlockOnOfferCanBeDraggedClearOfThePanels) {
+  StartInCity(*this, {.buildings = GetParam()});
+  const std::string offer = fmt::format("PlotUnlockTip_{}/Offer", 1001 + GetParam());
+  for (int drags = 0; drags < 20; ++drags) {
+    DragAt({}, glm::clamp(ScreenPositionOf(offer) * -0.5F, Vec2(-400), Vec2(400)), 1s);
+    Wait(1s);
+  }
+  EXPECT_TRUE(CanTap(offer));
+  EXPECT_LT(ScreenPositionOf(offer + "/Title").y, ScreenPositionOf("MainView/TaskBar").y - 120);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBlock, MainScreenOverTheFrontier, testing::Range(5, 14));
 
 }  // namespace
 }  // namespace seafront
