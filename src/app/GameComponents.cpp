@@ -36,10 +36,10 @@ void RegisterGameComponents(ComponentTypes& types) {
   RegisterEffectComponents(types);
   RegisterLanguageComponents(types);
   types.Add<SoundManager>();
-  types.Add<GameController, Timer, FpsShowUtils>();
   RegisterBuildingWindowComponents(types);
   RegisterTollWindowComponents(types);
   types.Add<HotelView>();
+  types.Add<GameController, Timer, FpsShowUtils>();
   types.Add<SoundManager, MaxAdManager>();
   types.Add<GameController, Timer>();
   RegisterTaskComponents(types);
