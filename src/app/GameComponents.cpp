@@ -19,8 +19,6 @@
 #include "screens/tutorial/GuideComponents.h"
 #include "services/offers/MaxAdManager.h"
 #include "services/offers/WatchVideoView.h"
-#include "screens/main/MainScreenComponents.h"
-#include "screens/map/MapScreenComponents.h"
 #include "services/shop/ShopComponents.h"
 #include "ui/CommonComponents.h"
 #include "ui/adaptation/AdaptationComponents.h"
