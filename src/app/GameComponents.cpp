@@ -16,10 +16,10 @@
 #include "screens/manager/ManagerComponents.h"
 #include "screens/map/MapScreenComponents.h"
 #include "screens/toll/TollWindowComponents.h"
+#include "screens/tutorial/GuideComponents.h"
 #include "services/offers/MaxAdManager.h"
 #include "services/offers/WatchVideoView.h"
-#include "screens/main/MainScreenComponents.h"
-#include "screens/map/MapScreenComponents.h"
+#include "services/shop/ShopComponents.h"
 #include "ui/CommonComponents.h"
 #include "ui/adaptation/AdaptationComponents.h"
 #include "ui/effects/EffectComponents.h"
@@ -51,7 +51,9 @@ void RegisterGameComponents(ComponentTypes& types) {
   RegisterMoverComponents(types);
   RegisterMapComponents(types);
   RegisterMapScreenComponents(types);
+  RegisterGuideComponents(types);
   RegisterToyComponents(types);
+  RegisterShopComponents(types);
 }
 
 }  // namespace seafront
