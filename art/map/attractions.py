@@ -22,7 +22,8 @@ def _dish_lid(mover):
 
 def _racer(mover):
     facings = (("_up", 1), ("_down", -1), ("_up", -1), ("_down", 1))
-    looks = (_picture(mover.sprite + ending, scale=(side, 1), depth=MOVER_DEPTH, field="_CarSprList") for ending, side in facings)
+    looks = (_picture(mover.sprite + ending, scale=(side, 1), depth=MOVER_DEPTH, field="_CarSprList") for ending,
+             side in facings)
     number = int(mover.sprite[-1])
     return element("RacingCarMove", *looks, at=mover.path[0], _WayCount=number, _Speed=1.5 + 0.2 * number)
 
@@ -36,9 +37,11 @@ def _plane(mover):
 
 _MOVERS = {
     "frames": lambda mover: _picture(f"{mover.sprite}1", flipbook(mover.sprite, 0.45), depth=2),
-    "spin": lambda mover: _picture(mover.sprite, element("TweenRotation", by=-360, duration=24, repeat="loop"), depth=2),
+    "spin": lambda mover: _picture(mover.sprite, element("TweenRotation", by=-360, duration=24, repeat="loop"),
+                                   depth=2),
     "track": lambda mover: _picture(mover.sprite, depth=2, field="_VehicleStoreBaseTrack"),
-    "glide": lambda mover: _picture(mover.sprite, element("TweenPosition", curve="inOut", enabled=False), depth=MOVER_DEPTH,
+    "glide": lambda mover: _picture(mover.sprite, element("TweenPosition", curve="inOut", enabled=False),
+                                    depth=MOVER_DEPTH,
                                     component="WayPointEffect", _Duration=4, _AniPoints=mover.path),
     "orbit": lambda mover: _picture(mover.sprite, depth=MOVER_DEPTH, component="MotionOfAnObject", ellipse_r_short=110,
                                     ellipse_r_long=36),
@@ -54,7 +57,8 @@ def _stages(design):
     stages = [element("Node", name=f"Stage{stage}", field="PotGoList") for stage in range(LAST_STAGE + 1)]
     pieces = [(piece, _picture(piece.sprite, name=piece.sprite, at=piece.offset, depth=depth))
               for depth, piece in enumerate(design.decorations, FIRST_PIECE_DEPTH)]
-    pieces += [(mover, element("Node", _MOVERS[mover.kind](mover), name=mover.sprite, at=mover.offset)) for mover in design.movers]
+    pieces += [(mover, element("Node", _MOVERS[mover.kind](mover), name=mover.sprite, at=mover.offset))
+               for mover in design.movers]
     for piece, made in pieces:
         if piece.last < LAST_STAGE:
             made.append(element("With", component="HiddenObject", _BuildingType=design.name, _StartLevel=piece.first,
@@ -64,7 +68,8 @@ def _stages(design):
 
 
 def _swaps(design):
-    pieces = [_picture(name, at=swap.offset, depth=MOVER_DEPTH - slot, field=field) for slot, swap in enumerate(design.swaps)
+    pieces = [_picture(name, at=swap.offset, depth=MOVER_DEPTH - slot, field=field) for slot,
+              swap in enumerate(design.swaps)
               for name, field in ((swap.plain, "_PrimaryGoList"), (swap.upgraded, "_AdvancedGoList"))]
     return [element("ThemeParkPotHelper", *pieces, buildingType=design.name)] if pieces else []
 

@@ -41,7 +41,8 @@ def _arrows():
         yield _piece("UpgradeArrow", attraction.at(ARROW[0]), z=ARROW[1], name=f"Arrow_{attraction.id}",
                      arrow="_BuildingTipsSprite", disc="_BuildingTipsBgSprite")
     yield _piece("UpgradeArrow", layout.TOLL_OFFICE, z=240, name="Arrow_TollStation", field="_TollsSationTipGo")
-    yield _piece("UpgradeArrow", plus(layout.BILLBOARD, (-110, 0)), z=270, name="Arrow_Billboard", field="_BillboardTipGo")
+    yield _piece("UpgradeArrow", plus(layout.BILLBOARD, (-110, 0)), z=270, name="Arrow_Billboard",
+                 field="_BillboardTipGo")
     yield _piece("UpgradeArrow", plus(layout.HOTEL, (-190, 60)), z=380, name="Arrow_Hotel", field="_HotelTipGo")
 
 
@@ -77,7 +78,8 @@ def _toll_lane(number, v):
     return _group(f"Lane{number}", [
         sprite("toll_booth", booth),
         lamp("Open", "toll_lamp_on", "ONUIspriteArray", ("toll_barrier_open", gate)),
-        lamp("Closed", "toll_lamp_off", "OFFUIspriteArray", ("toll_barrier", gate), ("toll_lane_closed", (layout.BOOTH_U - 50, v))),
+        lamp("Closed", "toll_lamp_off", "OFFUIspriteArray", ("toll_barrier", gate),
+             ("toll_lane_closed", (layout.BOOTH_U - 50, v))),
         _piece("LaneArrow", (layout.BOOTH_U + 150, v), field="_ArrowGo")])
 
 
@@ -86,7 +88,8 @@ def _facilities():
     machines = (_piece("VendingMachine", place, name=f"VendingMachine_{number}", VmId=number)
                 for number, place in enumerate(layout.VENDING_MACHINES, 1))
     return _group("Facilities", [
-        _group("HotelGrounds", [_piece("Hotel", layout.HOTEL), _piece("HotelSign", layout.HOTEL_SIGN)], component="HotelComponent"),
+        _group("HotelGrounds", [_piece("Hotel", layout.HOTEL), _piece("HotelSign", layout.HOTEL_SIGN)],
+               component="HotelComponent"),
         _group("TollPlaza", [*lanes, sprite("toll_office", layout.TOLL_OFFICE), _piece("TollStation", TOLL_STATION)],
                component="TollStationComponent FastThrounghComponent"),
         _piece("Billboard", layout.BILLBOARD),

@@ -25,7 +25,8 @@ def _water(land):
     promenade = [(SHORE_CORNER[0], waterline[0][1]), SHORE_CORNER, (waterline[-1][0], SHORE_CORNER[1])]
     add(_band(promenade, waterline), colours.BEACH)
     add(_band(layout.shoreline(BEACH_WIDTH - 44, 3), layout.shoreline(BEACH_WIDTH + 30)), colours.WET_SAND)
-    add(_band(layout.shoreline(BEACH_WIDTH - 12, 5), layout.shoreline(BEACH_WIDTH + 50)), colours.FOAM, markup.sway((-18, 0), 2.6))
+    add(_band(layout.shoreline(BEACH_WIDTH - 12, 5), layout.shoreline(BEACH_WIDTH + 50)), colours.FOAM,
+        markup.sway((-18, 0), 2.6))
     shores = [layout.shoreline(BEACH_WIDTH + 12 + depth, 5) for depth in DEPTHS]
     for index, colour in enumerate(colours.WATERS[:-1]):
         add(_band(shores[index], layout.shoreline(BEACH_WIDTH + 24 + DEPTHS[index + 1] + OVERLAP)), colour)
@@ -83,11 +84,13 @@ def _bay(land):
                 land.decal("fish", place, markup.sway(screen(70, 0), land.chance.uniform(4, 6)))
             else:
                 land.decal(land.any("ripples", 2), place, markup.sway((22, 0), land.chance.uniform(2, 3.4)))
-    for name, ends, speed in (("jet_ski_", ((1250, 400), (2150, 400)), 2.4), ("sailboat_", ((1300, 860), (2100, 860)), 0.5)):
+    for name, ends, speed in (("jet_ski_", ((1250, 400), (2150, 400)), 2.4),
+                              ("sailboat_", ((1300, 860), (2100, 860)), 0.5)):
         start, end = (screen(*_offshore(*place)) for place in ends)
         land.props.append(markup.patrol(name, [start, end], speed))
     for place in ((520, 420), (900, 330), (1600, 800), (330, 1100)):
-        orbit = markup.element("Sprite", markup.flipbook("gull_", 0.35), sprite="gull_1", component="MotionOfAnObject", layer=1,
+        orbit = markup.element("Sprite", markup.flipbook("gull_", 0.35), sprite="gull_1", component="MotionOfAnObject",
+                               layer=1,
                                ellipse_r_short=land.chance.uniform(110, 170), ellipse_r_long=55,
                                angle=land.chance.random())
         land.props.append(markup.element("Node", orbit, name="Gull", at=screen(*_offshore(*place), 240)))

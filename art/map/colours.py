@@ -1,6 +1,7 @@
 """The colours of the ground, shared by its polygons and the sprites that lie on them."""
 
-from kit.palette import ASPHALT, GRASS, LEAF, ORANGE, PAVING, SAND, SEA, TEAL, WHITE, WOOD, BLUE, CORAL, dark, light, mix
+from kit.palette import (ASPHALT, BLUE, CORAL, GRASS, LEAF, ORANGE, PAVING, SAND, SEA, TEAL, WHITE, WOOD, dark, light,
+                         mix)
 
 LAWN = light(GRASS, 0.14)
 WOODLAND = mix(GRASS, LEAF, 0.32)

@@ -19,7 +19,8 @@ def _text(value):
 
 def element(tag, *children, **attributes):
     """A tuple becomes "x y" and a list "a, b". `from_` stands for `from`; an attribute that is None is left out."""
-    made = ElementTree.Element(tag, {name.rstrip("_"): _text(value) for name, value in attributes.items() if value is not None})
+    made = ElementTree.Element(tag, {name.rstrip("_"): _text(value) for name,
+                                     value in attributes.items() if value is not None})
     made.extend(children)
     return made
 

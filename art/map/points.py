@@ -44,7 +44,8 @@ def _lists():
     yield "Camera/Building", [layout.camera_on(attraction.centre) for attraction in ATTRACTIONS]
     for attraction in ATTRACTIONS:
         yield f"Building/QueuePoint_{attraction.id}", [screen(*attraction.at(slot)) for slot in layout.QUEUE]
-    yield "Building/QueuePoint_1015", [screen(*plus(layout.LOUNGE, (0, 34 * slot))) for slot in range(len(layout.QUEUE))]
+    yield "Building/QueuePoint_1015", [screen(*plus(layout.LOUNGE, (0, 34 * slot)))
+                                       for slot in range(len(layout.QUEUE))]
     racers = [mover for design in catalogue.ATTRACTIONS.values() for mover in design.movers if mover.kind == "race"]
     for number, racer in enumerate(racers, 1):
         yield f"Building/RacingCar_{number}", racer.path

@@ -13,10 +13,12 @@ def _roads(land):
         land.reserve(road.grown(18))
     for road in layout.ROADS + [layout.CAR_PARK]:
         land.surface(road, colours.ROAD, 12)
-    land.surface(Area(layout.CAR_PARK.u1 - 30, layout.CAR_PARK.v0, layout.CAR_PARK.u1 + 30, layout.CAR_PARK.v1), colours.ROAD)
+    land.surface(Area(layout.CAR_PARK.u1 - 30, layout.CAR_PARK.v0, layout.CAR_PARK.u1 + 30, layout.CAR_PARK.v1),
+                 colours.ROAD)
     for v in (layout.ROAD_IN.v0 + 6, layout.ROAD_IN.v1 - 10):
         land.surface(Area(layout.ROAD_IN.u0, v, layout.DRIVE_IN.u0 - 20, v + 4), colours.PAINT)
-    land.surface(Area(layout.BOOTH_U + 52, layout.ROAD_IN.v0 + 6, layout.BOOTH_U + 60, layout.ROAD_IN.v1 - 6), colours.PAINT)
+    land.surface(Area(layout.BOOTH_U + 52, layout.ROAD_IN.v0 + 6, layout.BOOTH_U + 60, layout.ROAD_IN.v1 - 6),
+                 colours.PAINT)
 
     for u in [*range(layout.BOOTH_U - 110, -layout.FAR, -130), layout.BOOTH_U + 150, layout.BOOTH_U + 280]:
         land.decal("lane_dashes", (u, layout.LANES[2]))
@@ -125,16 +127,18 @@ def _town_park(land):
     land.surface(Area.around(park, 112), PAVING, 111)
     land.prop("fountain", park)
     land.prop("bandstand", plus(park, (160, 190)))
-    land.prop("ice_cream_cart", plus(park, (75, -190)))
+    land.prop("ice_cream_cart", plus(park, (-85, 75)))
     for offset in ((-170, 48), (170, 48)):
         land.prop("bench", plus(park, offset))
-    for name, offset in (("blossom", (-130, 160)), ("tree_0", (-190, 240)), ("bush_2", (190, -150)), ("bush_1", (185, -235)),
+    for name, offset in (("blossom", (-130, 160)), ("tree_0", (-190, 240)), ("bush_2", (190, -150)),
+                         ("bush_1", (185, -235)),
                          ("flower_bed", (-150, -130)), ("flower_bed", (-150, -200)), ("bush_1", (-75, 250))):
         land.prop(name, plus(park, offset))
     land.reserve(Area.around(park, 245, 290))
 
 
 def add_to(land):
-    land.reserve(Area.around(layout.HOTEL_SIGN, 80, 40), Area.around(layout.BILLBOARD, 150, 60), Area.around(layout.TOLL_OFFICE, 75))
+    land.reserve(Area.around(layout.HOTEL_SIGN, 80, 40), Area.around(layout.BILLBOARD, 150, 60),
+                 Area.around(layout.TOLL_OFFICE, 75))
     for add in (_roads, _car_park, _pavements, _plots, _hotel_garden, _town_park):
         add(land)

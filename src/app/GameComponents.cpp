@@ -10,12 +10,17 @@
 #include "features/tasks/TaskComponents.h"
 #include "features/toys/ToyComponents.h"
 #include "platform/templates/ComponentTypes.h"
+#include "screens/buildings/BuildingWindowComponents.h"
+#include "screens/hotel/HotelView.h"
 #include "screens/main/MainScreenComponents.h"
 #include "screens/manager/ManagerComponents.h"
 #include "screens/map/MapScreenComponents.h"
+#include "screens/toll/TollWindowComponents.h"
 #include "services/offers/MaxAdManager.h"
 #include "services/offers/WatchVideoView.h"
 #include "services/shop/ShopComponents.h"
+#include "screens/main/MainScreenComponents.h"
+#include "screens/map/MapScreenComponents.h"
 #include "ui/CommonComponents.h"
 #include "ui/adaptation/AdaptationComponents.h"
 #include "ui/effects/EffectComponents.h"
@@ -34,6 +39,9 @@ void RegisterGameComponents(ComponentTypes& types) {
   RegisterLanguageComponents(types);
   types.Add<SoundManager>();
   types.Add<GameController, Timer, FpsShowUtils>();
+  RegisterBuildingWindowComponents(types);
+  RegisterTollWindowComponents(types);
+  types.Add<HotelView>();
   types.Add<SoundManager, MaxAdManager>();
   types.Add<GameController, Timer>();
   RegisterTaskComponents(types);

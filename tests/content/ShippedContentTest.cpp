@@ -5,7 +5,6 @@
 
 #include "platform/base/EnumNames.h"
 #include "platform/base/Strings.h"
-#include "platform/render/Image.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/scene/Scene.h"
 #include "platform/templates/Template.h"
@@ -90,7 +89,7 @@ TEST_F(ShippedContentTest, EveryPictureThatATableNamesExists) {
                   "goods_source", "mission_icon_1", "mission_icon_2", "car_resource_1", "car_resource_2", "item_icon"},
                  [](std::string_view name) { return SpriteLibrary::Find(name) != nullptr; });
   ExpectAllExist({"change_pot_icon"}, [](std::string_view name) {
-    return Image::Load(fmt::format("Textures/BuildingChangeIcon/{}", name)) != nullptr;
+    return SpriteLibrary::Find(fmt::format("BuildingChangeIcon/{}", name)) != nullptr;
   });
 }
 

@@ -4,9 +4,9 @@
 
 namespace seafront {
 
-void Studio::Snap(std::string_view detail) {
+void Studio::Snap(std::string_view detail, int enlarged) {
   snapped = true;
-  Screenshot(fmt::format("{}-{}.png", stem.string(), detail), width);
+  Screenshot(fmt::format("{}-{}.png", stem.string(), detail), width * enlarged);
 }
 
 void Studio::Finish() {

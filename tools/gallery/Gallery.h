@@ -15,8 +15,8 @@ class Studio final : public Game {
  public:
   Studio(std::filesystem::path stem, int width) : stem(std::move(stem)), width(width) {}
 
-  /// Takes a picture along the way, named after the shot and `detail`.
-  void Snap(std::string_view detail);
+  /// Takes a picture along the way, named after the shot and `detail`; `enlarged` times the usual width.
+  void Snap(std::string_view detail, int enlarged = 1);
   /// Takes the shot's own picture, unless it has taken some along the way.
   void Finish();
 

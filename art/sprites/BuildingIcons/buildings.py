@@ -23,6 +23,7 @@ def sprites():
         for look in LOOK_STAGES:
             yield f"Build_{number}_{look}", Picture.of(attraction.portrait, look).svg(frame=ICON)
     yield "Build_hotel", Picture.of(hotel.hotel, True).svg(frame=ICON)
+    yield "hotel_Icon", Picture.of(hotel.hotel, True).svg(frame=ICON)
     yield "Build_toll", Picture.of(toll_lane).svg(frame=ICON)
     yield "Build_billboard", Picture.of(billboards.billboard, 1).svg(frame=ICON)
     yield "Build_vending", Picture.of(vending_machine.vending_machine).svg(frame=ICON)

@@ -1,6 +1,6 @@
 """The main screen's own pieces: the surf along its foot, and what its buttons stand on."""
 
-from kit.palette import BLUE, CORAL, NAVY, SEA, SKY, SUN, WHITE, light, mix
+from kit.palette import BLUE, CORAL, NAVY, PURPLE, SEA, SKY, WHITE, light, mix
 from kit.ui.drawing import Drawing, edge, shade
 from kit.ui.paths import box, disc
 
@@ -24,7 +24,7 @@ def surf(height, *colours):
 
 
 def buoy():
-    """A lifebuoy around a sunny disc, for the button in the middle of the bar."""
+    """A lifebuoy around a royal purple disc, for the button in the middle of the bar."""
     d = Drawing(240, 240, contour=4)
     d.solid(disc(120, 116, 110), WHITE, depth=8)
     with d.inside(disc(120, 116, 109)):
@@ -33,10 +33,10 @@ def buoy():
                 d.fill("M0 0L-48 -120H48Z", CORAL)
         d.line(disc(117, 110, 115), shade(BLUE, 0.6), 14, 0.16)
     d.shine("M34 76A96 96 0 0 1 84 28", 7)
-    d.fill(disc(120, 116, 83), edge(SUN))
-    d.fill(disc(120, 116, 80), shade(SUN, 0.2))
+    d.fill(disc(120, 116, 83), edge(PURPLE))
+    d.fill(disc(120, 116, 80), shade(PURPLE, 0.4))
     with d.inside(disc(120, 116, 80)):
-        d.fill(disc(122, 122, 80), d.gradient(light(SUN, 0.85), SUN, radial=True))
+        d.fill(disc(122, 122, 80), d.gradient(light(PURPLE, 0.45), shade(PURPLE, 0.15), radial=True))
     return d.svg()
 
 
@@ -52,6 +52,6 @@ def float_plate():
 
 def sprites():
     yield "surf_far", surf(120, light(SEA, 0.35), SEA)
-    yield "surf_near", surf(190, mix(SEA, BLUE, 0.35), shade(BLUE, 0.25))
+    yield "surf_near", surf(220, mix(SEA, BLUE, 0.35), shade(BLUE, 0.25))
     yield "surf_buoy", buoy()
     yield "surf_float", float_plate()

@@ -3,7 +3,8 @@
 import random
 
 from kit.iso import Picture
-from kit.palette import *
+from kit.palette import (BROWN, CORAL, CREAM, GRASS, INK, LEAF, MINT, ORANGE, PINK, PURPLE, RED, SAND, SUN, TEAL, WHITE,
+                         WOOD, dark, light, mix)
 from kit.pen import spread
 from map import colours
 

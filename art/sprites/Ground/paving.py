@@ -3,7 +3,7 @@
 import random
 
 from kit.iso import Picture
-from kit.palette import *
+from kit.palette import CORAL, CREAM, ORANGE, PAVING, SAND, SEA, SUN, TEAL, WHITE, WOOD, dark, light, mix
 from kit.pen import spread
 from map import colours, layout
 

@@ -3,7 +3,7 @@
 import random
 
 from kit.iso import Picture
-from kit.palette import *
+from kit.palette import BLUE, CORAL, NAVY, PINK, TEAL, WHITE, WOOD, dark, light
 from kit.pen import spread
 from map import colours, layout
 
@@ -12,7 +12,8 @@ def ripples(count):
     pic = Picture()
     for row in range(count):
         pen = pic.upright().at(row * 34 - 20, -row * 17)
-        pen.path("M -36 0 Q -27 -9 -18 1 Q -9 -9 0 1 Q 9 -9 18 0", None, stroke=WHITE, width=3.6, opacity=0.75 - row * 0.25)
+        pen.path("M -36 0 Q -27 -9 -18 1 Q -9 -9 0 1 Q 9 -9 18 0", None, stroke=WHITE, width=3.6,
+                 opacity=0.75 - row * 0.25)
     return pic.svg()
 
 
@@ -47,7 +48,9 @@ def deck(size_u, size_v, piles):
     pic = Picture()
     if piles:
         pic.floor(-34).rect(4, 0, size_u + 14, size_v, NAVY, opacity=0.18)
-        feet = [(6, v) for v in spread(0, size_v, round(size_v / 70))] + [(u, 6) for u in spread(0, size_u, round(size_u / 60))]
+        feet = [(6, v) for v in spread(0, size_v, round(size_v / 70))] + [(u, 6)
+                                                                          for u in spread(0, size_u,
+                                                                                          round(size_u / 60))]
         for u, v in feet:
             pic.floor(-34).circle(u, v, 11, None, stroke=WHITE, width=2.5, opacity=0.6)
             pic.cylinder(u, v, -34, 6, 30, dark(WOOD, 0.15))

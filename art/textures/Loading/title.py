@@ -1,7 +1,7 @@
 """The loading screen's logo, and the island on which its buildings stand."""
 
 from kit.iso import Picture
-from kit.palette import *
+from kit.palette import CORAL, GRASS, NAVY, ORANGE, SEA, SUN, WHITE, dark, light
 from kit.pen import arc, rounded
 from map import colours
 
@@ -45,7 +45,8 @@ def _sun(pen):
 
 def logo(pen):
     _sun(pen.at(0, 128))
-    swell = "M -330 -84 Q -275 -30 -220 -68 Q -165 -104 -110 -56 Q -55 -18 0 -56 Q 55 -96 110 -56 Q 165 -24 220 -70 Q 275 -112 330 -80"
+    swell = ("M -330 -84 Q -275 -30 -220 -68 Q -165 -104 -110 -56 Q -55 -18 0 -56 "
+             "Q 55 -96 110 -56 Q 165 -24 220 -70 Q 275 -112 330 -80")
     pen.at(0, -26).path(swell, None, stroke=WHITE, width=42)
     pen.at(0, -26).path(swell, None, stroke=SEA, width=20)
     _word(pen.at(0, -8), WHITE, STROKE + 62)
@@ -57,7 +58,8 @@ def logo(pen):
     buoy = next(letter for letter, strokes in _set_letters(pen) if not strokes)
     buoy.circle(49, 52, 49, None, stroke=WHITE, width=STROKE + 2)
     for start in range(22, 360, 90):
-        buoy.polygon(arc(49, 52, 66.5, None, start, start + 46, 8) + arc(49, 52, 31.5, None, start + 46, start, 8), CORAL)
+        buoy.polygon(arc(49, 52, 66.5, None, start, start + 46, 8) + arc(49, 52, 31.5, None, start + 46, start, 8),
+                     CORAL)
 
 
 def island(pic):

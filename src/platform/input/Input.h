@@ -35,6 +35,10 @@ class Input {
 
   /// The fingers of this frame in the order in which they came down, those that have just lifted included.
   std::span<const Touch> Touches() const { return touches; }
+  /// The finger that is down now will not click when it lifts.
+  void CancelClick() {
+    if (grip) grip->mayClick = false;
+  }
   /// `hook` runs before every click listener.
   void SetClickHook(std::function<void()> hook) { clickHook = std::move(hook); }
   /// Gives the keyboard to `handler`, or to nobody. A touch on another object takes it away.

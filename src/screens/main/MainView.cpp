@@ -93,7 +93,7 @@ bool IsFacilityWindow(WindowID id) {
 
 void MainView::Bind(Fields& fields) {
   fields.Required("_MainTopUIGo", mainTopUIGo);
-  fields.Required("_TaskHintGo", taskHintGo);
+  fields.Required("_TaskHintGo", taskHint);
   fields.Required("_TasksContent", tasksContent);
   fields.Required("_BuffGridContent", buffGridContent);
   fields.Required("_RightAnimaContent", rightAnimaContent);
@@ -138,7 +138,9 @@ void MainView::HandleMessage(const MessageBody& body) {
       canOpenHint = true;
       ShowMoveOutAnima();
       break;
-    case MessageName::ShowTaskCompletHintView: break;
+    case MessageName::ShowTaskCompletHintView:
+      if (canOpenHint) taskHint->ShowAnima(body.Get<int>(0));
+      break;
     case MessageName::ResetAction:
       mainUiAnima->Play(kLeaveClip);
       Delay(kLeaveSeconds, [this] { ResetUICamera(); });
@@ -156,6 +158,7 @@ void MainView::HandleMessage(const MessageBody& body) {
 
 void MainView::OnFacilityWindowClosed() {
   canOpenHint = false;
+  taskHint->PackUp();
   ShowMoveInAnima();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/tasks/TaskHintViewComponent.h"
 #include "platform/animation/Animation.h"
 #include "ui/windows/WindowBase.h"
 
@@ -22,7 +23,7 @@ class MainView final : public WindowBase {
   void PlayRedLoopAnima();
 
   Ref<Node> mainTopUIGo;
-  Ref<Node> taskHintGo;
+  Ref<TaskHintViewComponent> taskHint;
   Ref<Node> tasksContent;
   Ref<Node> buffGridContent;
   Ref<Node> rightAnimaContent;

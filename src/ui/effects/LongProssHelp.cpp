@@ -1,6 +1,7 @@
 #include "ui/effects/LongProssHelp.h"
 
 #include "platform/base/Time.h"
+#include "platform/input/Input.h"
 #include "platform/templates/Fields.h"
 #include "ui/sound/SoundManager.h"
 
@@ -27,6 +28,7 @@ void LongProssHelp::OnComponentUpdate() {
   tempTime += Time::Delta();
   if (tempTime < eventInterval) return;
 
+  Input::Current().CancelClick();  // Letting go after a hold is not one more tap.
   const auto action = callBack;
   action();
   tempTime = 0;

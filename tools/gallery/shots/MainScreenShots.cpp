@@ -1,3 +1,7 @@
+#include "core/base/InstanceManager.h"
+#include "core/messages/MessageManager.h"
+#include "features/buffs/BuildingSpeedUpManager.h"
+#include "features/buffs/FastThroughManager.h"
 #include "gallery/Gallery.h"
 #include "support/CityState.h"
 #include "ui/windows/GameUIUtils.h"
@@ -24,6 +28,14 @@ const Shots kMainScreenShots{
        GameUIUtils::CloseWindow(WindowID::MainIncomeInfoView);
        WaitForOffers(game);
        game.Snap("offers");
+       InstanceManager::BuildingSpeedUpManager().FireBuff();
+       InstanceManager::FastThroughManager().FireBuff();
+       game.Wait(2s);
+       game.Snap("buffs");
+       MessageManager::Instance().SendMessage(MessageName::UpdateBuildingShowPostion, 1001);
+       MessageManager::Instance().SendMessage(MessageName::ShowTaskCompletHintView, 1);
+       game.Wait(1s);
+       game.Snap("task-hint");
      }},
     {"main-screen-thanks",
      [](Studio& game) {

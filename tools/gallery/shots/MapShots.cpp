@@ -1,13 +1,16 @@
 #include <fmt/core.h>
 
 #include "city/buildings/BuildingManager.h"
+#include "city/hotel/HotelManager.h"
 #include "city/map/Blocks.h"
+#include "city/toll/TollStationManager.h"
 #include "core/base/InstanceManager.h"
 #include "core/messages/MessageManager.h"
 #include "core/save/CommonDataHandler.h"
 #include "core/time/TimeUtils.h"
 #include "core/wallet/GameDataManager.h"
 #include "features/buffs/FastThroughManager.h"
+#include "features/marketing/MarketingManager.h"
 #include "gallery/Gallery.h"
 #include "platform/base/EnumNames.h"
 #include "platform/scene/Scene.h"
@@ -28,9 +31,28 @@ void ShowAllToys() {
   for (const auto& toy : Scene::At("CityMap/Toys").Children()) toy->SetActive(true);
 }
 
+/// Enough cars, rooms and lanes to fill the queues of that many attractions.
+void BringVisitors(int attractions) {
+  GameDataManager::Instance().GoodsChange(ItemType::Cash, BigNumber(1, 20), true);
+  for (int level = 0; level < attractions * 8; ++level) {
+    InstanceManager::HotelManager().AddRoom();
+    InstanceManager::MarketingManager().UpgradeBillboard();
+  }
+  TollStationManager& toll = InstanceManager::TollStationManager();
+  while (toll.IsEnableCreateNewPoint()) toll.CrateNewPoint();
+  for (int step = 0; step < attractions * 10; ++step) toll.UpgradeForPoint(step % toll.BuiltPointNum());
+  BuildingManager& buildings = InstanceManager::BuildingManager();
+  for (int index = 0; index < attractions; ++index) {
+    const BuildingType type = Blocks::AttractionAt(index);
+    buildings.UpgradeQueue(type, {}, buildings.GetQueueMaxLevel(type));
+  }
+  GameDataManager::Instance().ResetCurrencyNum();
+}
+
 void LiveIn(Studio& game, CityState city) {
   StartInCity(game, city);
-  game.Wait(60s);
+  if (city.buildings > 5) BringVisitors(city.buildings);
+  game.Wait(90s);
   if (city.buildings == kAttractions) ShowAllToys();
 }
 
@@ -40,6 +62,8 @@ void ShowCity(Studio& game, CityState city) {
   game.Snap("town");
   LookAt({-450, -500});
   game.Snap("toll");
+  LookAt(SightOf(2), 0.9F);
+  game.Snap("close");
   LookAt(SightOf(std::min(std::max(city.buildings, 5), kAttractions - 1)));
   game.Snap("frontier");
   LookAt({2550, 250});
@@ -53,6 +77,7 @@ void ShowWholeMap(Studio& game, CityState city) {
   const Node& background = game.At("MainMapView/Background");
   const Vec2 size = background.Get<Widget>().Size();
   LookAt(background.Position() + size / 2.0F, size.y / 1920);
+  game.Snap("whole", 4);
 }
 
 void ShowLooks(Studio& game, int stage) {
@@ -70,6 +95,7 @@ void ShowBuilding(Studio& game) {
   StartInCity(game);
   GameDataManager::Instance().GoodsChange(ItemType::Cash, 1e9, true);
   LookAt(SightOf(1));
+  game.Wait(1s);
   game.Snap("signs");
   game.Tap("Build_1002/Build");
   game.Wait(1s);
@@ -117,6 +143,12 @@ const Shots kMapShots{
     {"look-1", [](Studio& game) { ShowLooks(game, 5); }},
     {"look-2", [](Studio& game) { ShowLooks(game, 11); }},
     {"look-3", [](Studio& game) { ShowLooks(game, 17); }},
+    {"city-pier",
+     [](Studio& game) {
+       StartInCity(game, {7, 8});
+       game.Wait(11s);
+       LookAt({2750, 250});
+     }},
     {"city-building", ShowBuilding},
     {"city-countdown", ShowCountdown},
     {"city-fast-through",

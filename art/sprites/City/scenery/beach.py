@@ -1,7 +1,8 @@
 """What stands on the beach and floats in the bay."""
 
 from kit.iso import Picture, door, window
-from kit.palette import *
+from kit.palette import (ASPHALT, BLUE, CORAL, GRASS, INK, NAVY, ORANGE, PINK, RED, SAND, SKY, STONE, SUN, TEAL, WHITE,
+                         WOOD, dark, light, mix)
 from kit.pen import arc
 from map import colours
 

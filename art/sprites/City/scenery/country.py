@@ -1,7 +1,8 @@
 """The villages, farms and the campsite around the town."""
 
 from kit.iso import Picture, door, window, windows
-from kit.palette import *
+from kit.palette import (ASPHALT, BLUE, BROWN, CORAL, CREAM, INK, LEAF, NAVY, ORANGE, PAVING, PINK, RED, SAND, SKY,
+                         STONE, SUN, TEAL, WHITE, WOOD, dark, light, mix)
 from map import colours
 
 STRAW = mix(SUN, SAND, 0.4)

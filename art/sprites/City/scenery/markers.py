@@ -1,7 +1,7 @@
 """The marks that float over the buildings, and the toys as they stand on the map."""
 
 from kit.iso import Picture
-from kit.palette import *
+from kit.palette import CREAM, GRASS, INK, LEAF, NAVY, ORANGE, SUN, WHITE, dark, light, mix
 from toykit.figures import FIGURES, SIZE
 
 TOY_SIZE = 76

@@ -4,7 +4,8 @@ import math
 import random
 
 from kit.iso import Picture
-from kit.palette import *
+from kit.palette import (BROWN, CORAL, CREAM, GRASS, INK, LEAF, ORANGE, PINK, RED, SUN, TEAL, WHITE, WOOD, dark, light,
+                         mix)
 
 BARK = mix(WOOD, BROWN, 0.3)
 GREENS = [LEAF, mix(LEAF, SUN, 0.22), mix(LEAF, TEAL, 0.35)]
@@ -30,7 +31,8 @@ def tree(pic, colour, fruit=None):
     pen = pic.upright()
     pen.path("M -9 0 Q 0 -5 9 0 Q 5 12 6 50 L -6 50 Q -5 12 -9 0 Z", BARK)
     pen.path("M 2 -2 Q 6 -2 9 0 Q 5 12 6 50 L 1 50 Z", dark(BARK))
-    _crown(pen, [(0, 78, 36), (-27, 60, 24), (27, 59, 24), (-19, 94, 23), (19, 93, 23), (0, 53, 23), (-2, 104, 20)], colour)
+    _crown(pen, [(0, 78, 36), (-27, 60, 24), (27, 59, 24), (-19, 94, 23), (19, 93, 23), (0, 53, 23), (-2, 104, 20)],
+           colour)
     if fruit:
         for x, y in ((-30, 62), (-8, 84), (16, 99), (26, 70), (4, 57), (-20, 101)):
             pen.ball(x, y, 5, fruit)
@@ -66,8 +68,10 @@ def palm(pic, lean, height):
     for ring, ((x0, y0), (x1, y1)) in enumerate(zip(spine, spine[1:])):
         half = 7.5 - ring * 0.4
         colour = light(WOOD, 0.18) if ring % 2 else WOOD
-        pen.path(f"M {x0 - half} {y0} Q {x0} {y0 - 6} {x0 + half} {y0} L {x1 + half + 1} {y1} L {x1 - half - 1} {y1} Z", colour)
-        pen.polygon([(x0 + half * 0.3, y0 - 2), (x0 + half, y0), (x1 + half + 1, y1), (x1 + half * 0.3, y1)], dark(colour))
+        pen.path(f"M {x0 - half} {y0} Q {x0} {y0 - 6} {x0 + half} {y0} "
+                 f"L {x1 + half + 1} {y1} L {x1 - half - 1} {y1} Z", colour)
+        pen.polygon([(x0 + half * 0.3, y0 - 2), (x0 + half, y0), (x1 + half + 1, y1), (x1 + half * 0.3, y1)],
+                    dark(colour))
     top = pen.at(*spine[-1])
     fronds = [(68, 0.72, 0.2), (-18, 0.9, 0.22), (44, 0.95, 0.05), (12, 1.05, 0)]
     for index, (turn, size, shade) in enumerate(fronds):
@@ -77,7 +81,8 @@ def palm(pic, lean, height):
         for flip in (False, True):
             colour = dark(LEAF if flip else GREENS[2], shade)
             leaf = top.at(0, 0, flip=flip).at(0, 0, size, turn)
-            leaf.path("M 0 2 Q 40 38 68 -22 L 54 -15 L 51 -6 L 46 -13 L 35 -10 L 32 -1 L 27 -9 L 2 -5 Z", dark(colour, 0.14))
+            leaf.path("M 0 2 Q 40 38 68 -22 L 54 -15 L 51 -6 L 46 -13 L 35 -10 L 32 -1 L 27 -9 L 2 -5 Z",
+                      dark(colour, 0.14))
             leaf.path("M 0 2 Q 40 38 68 -22 Q 38 12 0 0 Z", light(colour, 0.12))
 
 

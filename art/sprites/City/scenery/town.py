@@ -1,7 +1,8 @@
 """Street furniture and the hotel's two garages."""
 
 from kit.iso import Picture, windows
-from kit.palette import *
+from kit.palette import (ASPHALT, BLUE, CORAL, CREAM, INK, MINT, NAVY, PINK, SKY, STONE, SUN, TEAL, WHITE, WOOD, light,
+                         mix)
 from kit.pen import arc, spread
 from map import colours, layout
 

@@ -12,4 +12,4 @@ def sprites():
         pictures = {first: Picture.of(attraction.portrait, look) for look, (first, _) in LOOK_STAGES.items()}
         pictures.update((piece.first, Picture.of(piece.close_up or piece.draw)) for piece in attraction.pieces)
         for stage, picture in sorted(pictures.items()):
-            yield f"stage_{attraction.id}_{stage}", picture.svg(frame=ICON)
+            yield f"BuildingChangeIcon/stage_{attraction.id}_{stage}", picture.svg(frame=ICON)

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace seafront {
+
+class ComponentTypes;
+
+void RegisterBuildingWindowComponents(ComponentTypes& types);
+
+}  // namespace seafront

@@ -1,0 +1,108 @@
+#include "city/buildings/BuildingManager.h"
+#include "city/toll/TollStationManager.h"
+#include "core/base/InstanceManager.h"
+#include "core/save/CommonDataHandler.h"
+#include "core/wallet/GameDataManager.h"
+#include "features/toys/ToyManager.h"
+#include "gallery/Gallery.h"
+#include "support/CityState.h"
+#include "ui/windows/GameUIUtils.h"
+
+namespace seafront {
+namespace {
+
+void OpenFacility(Studio& game, WindowID id, double cash) {
+  GameDataManager::Instance().GoodsChange(ItemType::Cash, cash, true);
+  GameUIUtils::ShowWindow(id);
+  game.Wait(2s);
+}
+
+void ShowBuildingUpgrades(Studio& game) {
+  StartInCity(game);
+  OpenFacility(game, WindowID::BuildingView, 35);
+  game.Snap("new");
+  game.Tap("BuildingView/BuyMode/Max");
+  game.Snap("max-mode");
+  GameDataManager::Instance().GoodsChange(ItemType::Cash, 100, true);
+  game.Tap("BuildingItem[0]/Buy");
+  game.Wait(350ms);
+  game.Snap("new-stage");
+  game.Wait(3s);
+  GameDataManager::Instance().GoodsChange(ItemType::Cash, 100, true);
+  game.Tap("BuildingView/BuyMode/One");
+  game.Tap("BuildingItem[0]/Buy");
+  game.Wait(120ms);
+  game.Snap("level-bought");
+}
+
+void ShowGrownBuilding(Studio& game) {
+  StartInCity(game, {.buildings = 5, .stage = 7});
+  for (const auto& [id, copies] : {std::pair{1, 16}, {2, 4}, {3, 1}}) {
+    BaseToySaveModel& toy = *InstanceManager::ToyManager().GetBaseToySaveModelById(std::to_string(id));
+    toy.WaitUseNums = copies;
+    InstanceManager::ToyManager().FireRewardAndMarkNew(toy);
+  }
+  OpenFacility(game, WindowID::BuildingView, 5e4);
+  game.Snap("toys");
+  game.Tap("BuildingView/Develop");
+  game.Wait(1s);
+  game.Snap("stages");
+}
+
+void ShowEveryBuilding(Studio& game) {
+  constexpr int kAttractions = 14;
+  StartInCity(game, {.buildings = kAttractions, .stage = 17});
+  OpenFacility(game, WindowID::BuildingView, 1e9);
+  for (int number = 1; number <= kAttractions; ++number) {
+    game.Snap(fmt::format("{:02}", number));
+    game.Tap("BuildingView/Next");
+    game.Wait(2s);
+  }
+}
+
+void ShowHotelWindow(Studio& game) {
+  StartInCity(game);
+  OpenFacility(game, WindowID::HotelView, 100);
+  game.Snap("new");
+  GameDataManager::Instance().GoodsChange(ItemType::Cash, 9e7, true);
+  game.Tap("HotelView/BuyMode/Max");
+  game.Tap("HotelView/GuardRow/Buy");
+  game.Wait(1s);
+  game.Snap("max-mode");
+  game.Tap("HotelView/LevelRow/Buy");
+  game.Wait(120ms);
+  game.Snap("levels-bought");
+}
+
+void ShowTollWindow(Studio& game) {
+  StartInCity(game);
+  CommonDataHandler::Instance().SetCurrentCompleteTriggleGuideIndex(9);
+  OpenFacility(game, WindowID::TollStationView, 400);
+  game.Snap("tutorial");
+  game.Tap("TollStationView/Next/Buy");
+  game.Wait(300ms);
+  game.Snap("lane-built");
+  game.Wait(40s);
+  game.Tap("TollStationView/Offer");
+  game.Wait(2s);
+  game.Snap("fast-through");
+  InstanceManager::TollStationManager().CrateNewPointTest();
+  game.Snap("complete");
+}
+
+}  // namespace
+
+const Shots kFacilityShots{
+    {"facility-building", ShowBuildingUpgrades},
+    {"facility-grown", ShowGrownBuilding},
+    {"facility-in-view", ShowEveryBuilding},
+    {"facility-hotel", ShowHotelWindow},
+    {"facility-toll", ShowTollWindow},
+    {"facility-cash-shortage",
+     [](Studio& game) {
+       StartInCity(game, {.buildings = 2, .stage = 3});
+       OpenFacility(game, WindowID::CashShortageView, 0);
+     }},
+};
+
+}  // namespace seafront
