@@ -19,8 +19,6 @@
 #include "services/offers/MaxAdManager.h"
 #include "services/offers/WatchVideoView.h"
 #include "services/shop/ShopComponents.h"
-#include "screens/main/MainScreenComponents.h"
-#include "screens/map/MapScreenComponents.h"
 #include "ui/CommonComponents.h"
 #include "ui/adaptation/AdaptationComponents.h"
 #include "ui/effects/EffectComponents.h"
