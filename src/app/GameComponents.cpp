@@ -19,6 +19,7 @@
 #include "screens/tutorial/GuideComponents.h"
 #include "services/offers/MaxAdManager.h"
 #include "services/offers/WatchVideoView.h"
+#include "services/shop/ShopComponents.h"
 #include "ui/CommonComponents.h"
 #include "ui/adaptation/AdaptationComponents.h"
 #include "ui/effects/EffectComponents.h"
@@ -52,6 +53,7 @@ void RegisterGameComponents(ComponentTypes& types) {
   RegisterMapScreenComponents(types);
   RegisterGuideComponents(types);
   RegisterToyComponents(types);
+  RegisterShopComponents(types);
 }
 
 }  // namespace seafront
