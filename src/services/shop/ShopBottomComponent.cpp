@@ -34,8 +34,8 @@ void ShopBottomComponent::OnComponentInit() {
 
 std::vector<MessageName> ShopBottomComponent::AddMessage() {
   using enum MessageName;
-  return {CheckToyBoxRedNode, BuySpecialPromotion,  OnWindowClose,              UseCashBoxAction,
-          BuyCashBoxAction,   OnePackageBuySuccess, BuyLimitPackageSucessAction};
+  return {CheckToyBoxRedNode,   BuySpecialPromotion,        OnWindowClose, UseCashBoxAction, BuyCashBoxAction,
+          OnePackageBuySuccess, BuyLimitPackageSucessAction};
 }
 
 void ShopBottomComponent::HandleMessage(const MessageBody& body) {

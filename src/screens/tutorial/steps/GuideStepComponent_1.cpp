@@ -17,7 +17,8 @@ void GuideStepComponent_1::Bind(Fields& fields) {
 
 void GuideStepComponent_1::StartAnimation() {
   auto& saved = CommonDataHandler::Instance();
-  if (saved.GuideStartVersion().empty()) saved.SetGuideStartVersion(Runtime::GetHost().device->Info().applicationVersion);
+  if (saved.GuideStartVersion().empty())
+    saved.SetGuideStartVersion(Runtime::GetHost().device->Info().applicationVersion);
 
   auto& car = CarGuideComponent::Find();
   ShowMapCloseUp();
