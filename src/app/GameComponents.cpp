@@ -6,7 +6,9 @@
 #include "core/time/Timer.h"
 #include "core/utils/FpsShowUtils.h"
 #include "features/buffs/BuffComponents.h"
+#include "features/daily/DailyComponents.h"
 #include "features/marketing/MarketingComponents.h"
+#include "features/minigame/MiniGameComponents.h"
 #include "features/tasks/TaskComponents.h"
 #include "features/toys/ToyComponents.h"
 #include "platform/templates/ComponentTypes.h"
@@ -18,8 +20,6 @@
 #include "screens/toll/TollWindowComponents.h"
 #include "services/offers/MaxAdManager.h"
 #include "services/offers/WatchVideoView.h"
-#include "screens/main/MainScreenComponents.h"
-#include "screens/map/MapScreenComponents.h"
 #include "ui/CommonComponents.h"
 #include "ui/adaptation/AdaptationComponents.h"
 #include "ui/effects/EffectComponents.h"
@@ -52,6 +52,8 @@ void RegisterGameComponents(ComponentTypes& types) {
   RegisterMapComponents(types);
   RegisterMapScreenComponents(types);
   RegisterToyComponents(types);
+  RegisterDailyComponents(types);
+  RegisterMiniGameComponents(types);
 }
 
 }  // namespace seafront

@@ -43,7 +43,9 @@ class ManagerPlay : public Play {
     Wait(400ms);
   }
 
-  static void GiveBillions(double count) { GameDataManager::Instance().GoodsChange(ItemType::Cash, BigNumber(count, 3), true); }
+  static void GiveBillions(double count) {
+    GameDataManager::Instance().GoodsChange(ItemType::Cash, BigNumber(count, 3), true);
+  }
   static int BillboardLevel() { return InstanceManager::MarketingManager().CurrentBillboardLevel(); }
 };
 
@@ -123,7 +125,8 @@ TEST_F(ManagerPlay, OffersStartTheirBuffsWhoseBadgesCloseUpAsTheyEnd) {
 }
 
 TEST_F(ManagerPlay, TheHelicopterPaysWhatItsOfferShowsOnce) {
-  host.resources.Override("CSV/vip_helicopter_reward.csv", "city_id,cash_range,gold_range,reward_weight\n-\n1,1#1,5#50,0#9999");
+  host.resources.Override("CSV/vip_helicopter_reward.csv",
+                          "city_id,cash_range,gold_range,reward_weight\n-\n1,1#1,5#50,0#9999");
   Start();
   MoveClock(1h);
   RunUntil([] { return InstanceManager::PlaneManager().IsEnableClick(); });
