@@ -97,6 +97,21 @@ def _facilities():
         *machines])
 
 
+def _guide_marks():
+    restaurant = ATTRACTIONS[0].centre
+    markers = {"_ResturantContentGo": restaurant, "_HotelContentGo": layout.HOTEL, "_GuideTollstation": TOLL_STATION,
+               "_GuideSnackStalls": layout.VENDING_MACHINES[0], "_GuideTraffic": (layout.BOOTH_U - 500, layout.LANES[0]),
+               "_GuideMarketGo": layout.BILLBOARD}
+    tabs = {"Restaurant": (restaurant, 130), "Hotel": (layout.HOTEL, 260), "Billboard": (layout.BILLBOARD, 190),
+            "TollStation": (TOLL_STATION, 90)}
+    return _group("GuideMarks", [
+        _group("GuideResturanContent", (_piece("GuideMarker", place, z=200, active=False, field=field)
+                                        for field, place in markers.items()), component="GuideResturanComponent"),
+        _group("GuideTabs", (_piece("GuideTab", place, z=height, name=f"{name}Tab", key=f"GuideTab_{name}", field="_GuideTabsObj")
+                             for name, (place, height) in tabs.items()), component="GuideTabCompont")])
+
+
 def resources():
+    yield markup.template("GuideMarks", _guide_marks())
     yield markup.template("CityMap", _city_map())
     yield markup.template("Facilities", _facilities())

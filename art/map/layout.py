@@ -182,7 +182,7 @@ WALKABLE = [*(walk.grown(-KERB_CLEARANCE) for walk in (*STREETS, *AVENUES, HOTEL
 
 # The camera.
 
-WINDOW_DROP = 560  # A facility's window covers the lower part of the screen, so the camera looks this far below it.
+WINDOW_DROP = 540  # A facility's window covers the lower part of the screen, so the camera looks this far below it.
 
 
 def camera_on(place):

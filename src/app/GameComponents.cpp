@@ -18,8 +18,10 @@
 #include "screens/manager/ManagerComponents.h"
 #include "screens/map/MapScreenComponents.h"
 #include "screens/toll/TollWindowComponents.h"
+#include "screens/tutorial/GuideComponents.h"
 #include "services/offers/MaxAdManager.h"
 #include "services/offers/WatchVideoView.h"
+#include "services/shop/ShopComponents.h"
 #include "ui/CommonComponents.h"
 #include "ui/adaptation/AdaptationComponents.h"
 #include "ui/effects/EffectComponents.h"
@@ -37,10 +39,10 @@ void RegisterGameComponents(ComponentTypes& types) {
   RegisterEffectComponents(types);
   RegisterLanguageComponents(types);
   types.Add<SoundManager>();
-  types.Add<GameController, Timer, FpsShowUtils>();
   RegisterBuildingWindowComponents(types);
   RegisterTollWindowComponents(types);
   types.Add<HotelView>();
+  types.Add<GameController, Timer, FpsShowUtils>();
   types.Add<SoundManager, MaxAdManager>();
   types.Add<GameController, Timer>();
   RegisterTaskComponents(types);
@@ -51,9 +53,11 @@ void RegisterGameComponents(ComponentTypes& types) {
   RegisterMoverComponents(types);
   RegisterMapComponents(types);
   RegisterMapScreenComponents(types);
+  RegisterGuideComponents(types);
   RegisterToyComponents(types);
   RegisterDailyComponents(types);
   RegisterMiniGameComponents(types);
+  RegisterShopComponents(types);
 }
 
 }  // namespace seafront

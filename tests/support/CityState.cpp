@@ -1,5 +1,7 @@
 #include "support/CityState.h"
 
+#include <cmath>
+
 #include "city/buildings/BuildingManager.h"
 #include "city/map/Blocks.h"
 #include "config/CsvReaderManager.h"
@@ -20,7 +22,12 @@ void SaveCity(TestHost& host, CityState city) {
   for (int index = 0; index < city.buildings; ++index) {
     const BuildingType type = types.emplace_back(Blocks::AttractionAt(index));
     const auto& stage = CsvReaderManager::Instance().BuildingChangeConfigDic().at(type).at(city.stage + 1);
-    records[type] = {.Level = std::max(stage.ChangePotLevel, 1), .ChangePotId = stage.ChangePotId};
+    const BuildingConfigModel& config = CsvReaderManager::Instance().BuildingConfigDic().at(type);
+    const int level = std::max(stage.ChangePotLevel, 1);
+    const double growth = std::pow(config.UpgradeCostCoefficient, level - 1);
+    records[type] = {.Level = level,
+                     .ChangePotId = stage.ChangePotId,
+                     .LastLevelCost = BigNumber(config.BaseUpgradeCost).Multiply(growth)};
   }
   std::vector<int> blocks{1};
   while (blocks.back() < Blocks::CityOf(types.back())) blocks.push_back(blocks.back() + 1);

@@ -1,3 +1,8 @@
+#include <fmt/core.h>
+
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+
 #include "city/ship/ShipManager.h"
 #include "core/base/InstanceManager.h"
 #include "core/messages/MessageManager.h"
@@ -83,10 +88,11 @@ TEST_F(MainScreen, AnUpdateIsGreetedOnceAndOfflineIncomeThenReturns) {
 }
 
 TEST_F(MainScreen, EachDayOfPlayIsStampedOnce) {
+  host.clock.now = std::chrono::ceil<std::chrono::days>(host.clock.now) - 20s;
   StartInCity(*this);
   ComeBackAfter(1s);
   EXPECT_THAT(CommonDataHandler::Instance().CurrentOpenDateData(), testing::SizeIs(1));
-  ComeBackAfter(24h);
+  ComeBackAfter(15s);
   EXPECT_THAT(CommonDataHandler::Instance().CurrentOpenDateData(), testing::SizeIs(2));
 }
 
@@ -183,6 +189,21 @@ TEST_F(MainScreen, KeepsToTheEdgesOfATallScreenAndClearOfItsNotch) {
   EXPECT_NEAR(ScreenPositionOf("MainView/SettingBtn").y, 1170 - 76 - 52, 0.1);
   EXPECT_NEAR(ScreenPositionOf("MainView/ManagerBtn").y, -1170 + 100, 0.1);
 }
+
+/// The parameter is the number of attractions that stand.
+class MainScreenOverTheFrontier : public Play, public testing::WithParamInterface<int> {};
+
+TEST_P(MainScreenOverTheFrontier, TheBlockOnOfferCanBeDraggedClearOfThePanels) {
+  StartInCity(*this, {.buildings = GetParam()});
+  const std::string offer = fmt::format("PlotUnlockTip_{}/Offer", 1001 + GetParam());
+  for (int drags = 0; drags < 20; ++drags) {
+    DragAt({}, glm::clamp(ScreenPositionOf(offer) * -0.5F, Vec2(-400), Vec2(400)), 1s);
+    Wait(1s);
+  }
+  EXPECT_LT(glm::length(ScreenPositionOf(offer)), 300);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBlock, MainScreenOverTheFrontier, testing::Range(5, 14));
 
 }  // namespace
 }  // namespace seafront

@@ -6,6 +6,7 @@
 #include "features/toys/ToyManager.h"
 #include "gallery/Gallery.h"
 #include "support/CityState.h"
+#include "ui/resources/ResourcesHelper.h"
 #include "ui/windows/GameUIUtils.h"
 
 namespace seafront {
@@ -58,6 +59,10 @@ void ShowEveryBuilding(Studio& game) {
     game.Tap("BuildingView/Next");
     game.Wait(2s);
   }
+  LookAt({}, ResourcesHelper::CAMERA_MIN_SIZE);
+  game.Tap("BuildingView/Next");
+  game.Wait(2s);
+  game.Snap("zoomed-in");
 }
 
 void ShowHotelWindow(Studio& game) {

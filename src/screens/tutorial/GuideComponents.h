@@ -1,0 +1,9 @@
+#pragma once
+
+namespace seafront {
+
+class ComponentTypes;
+
+void RegisterGuideComponents(ComponentTypes& types);
+
+}  // namespace seafront

@@ -1,0 +1,52 @@
+#include "core/wallet/GameDataManager.h"
+#include "gallery/Gallery.h"
+#include "support/CityState.h"
+
+namespace seafront {
+namespace {
+
+void EnterShop(Studio& game) {
+  StartInCity(game, {.buildings = 3});
+  game.Wait(2s);
+  GameDataManager::Instance().GoodsChange(ItemType::GoldBrick, 1250, true);
+  game.Tap("MainView/ShopBtn");
+  game.Wait(1s);
+}
+
+void ShowShopSections(Studio& game) {
+  EnterShop(game);
+  game.Snap("1-packs");
+  game.ScrollTo(game.At("CardPack/Buy"));
+  game.Wait(1s);
+  game.Snap("2-gifts");
+  game.Tap("GoldTab");
+  game.Snap("3-gold");
+  game.Tap("CardBoxTab");
+  game.Snap("4-card-boxes");
+  game.Tap("CashBoxTab");
+  game.Tap("CashBoxItem");
+  game.Wait(1s);
+  game.Snap("5-cash-boxes");
+  game.Tap("CashBoxItem");
+  game.Wait(500ms);
+  game.Snap("6-payout");
+}
+
+void ShowPackRewards(Studio& game) {
+  EnterShop(game);
+  for (const auto& [name, button] :
+       {std::pair{"limited", "LimitedPack/Buy"}, {"once", "OncePack/Buy"}, {"gift", "GiftCard[2]/2"}}) {
+    game.Tap(button);
+    game.Wait(800ms);
+    game.Snap(name);
+    game.Tap("NewPackageSuccess/Ok");
+    game.Wait(1s);
+  }
+  game.Snap("taken");
+}
+
+}  // namespace
+
+const Shots kShopShots{{"shop-list", ShowShopSections}, {"shop-reward", ShowPackRewards}};
+
+}  // namespace seafront
