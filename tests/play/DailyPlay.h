@@ -24,7 +24,11 @@ class DailyPlay : public Play {
   static double Income(double seconds) {
     return InstanceManager::BuildingManager().GetAllBuildingIncome(1).CurrentDoubleNumber() * seconds;
   }
-  static double NumberOn(std::string_view path) { return std::stod(TextOf(path)); }
+  static double NumberOn(std::string_view path) {
+    std::string digits = TextOf(path);
+    std::erase(digits, ',');
+    return std::stod(digits);
+  }
   static bool IsOpen(WindowID id) { return GameUIUtils::HasShowWindow(id); }
 
   void OpenFromMainScreen(const std::string& button) {

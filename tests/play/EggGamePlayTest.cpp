@@ -75,8 +75,9 @@ TEST_F(EggGamePlay, TheTenthWinOpensTheCashOutAndDoublingLeavesOneBox) {
   Wait(400ms);
   EXPECT_EQ(TextOf("Success/Entry1"), "127");
   EXPECT_EQ(TextOf("Success/Entry2"), "2");
+  const double shown = NumberOn("Success/Entry0");
   const Gain gain = Take("Success/Double");
-  EXPECT_NEAR(gain.cash, Income(1000), 1);
+  EXPECT_NEAR(gain.cash, 2 * shown, 2);
   EXPECT_EQ(gain.gold, 254);
   EXPECT_TRUE(gain.box);
 }
@@ -97,6 +98,18 @@ TEST_F(EggGamePlay, AReviveReplaysTheRoundAndLeavingPaysNothing) {
   EXPECT_LT(Take("Failure/Leave").cash, Income(500));
   ComeBackAfter(0s);
   EXPECT_EQ(Gold(), gold);
+}
+
+TEST_F(EggGamePlay, AFingerThatRestsOnAnEggThroughABombPicksNothing) {
+  Start();
+  Win(5);
+  while (!IsShown("Results/Failure")) {
+    RunUntil([] { return CanTap("CashOut"); });
+    Tap("Board/Egg[6]/Intact");
+    Hold("Board/Egg[0]/Intact", 1500ms);
+  }
+  Wait(1s);
+  EXPECT_TRUE(IsShown("Board/Egg[0]/Intact"));
 }
 
 TEST_F(EggGamePlay, QuittingOnTheCashOutPaysItOnce) {

@@ -80,11 +80,12 @@ TEST_F(RoulettePlay, SixSpinsPayTheSlotUnderThePointerAndTheThirdEarnsTheBonus) 
 
 TEST_F(RoulettePlay, ImpatientTapsNeitherSpinNorPayTwice) {
   OpenWheel({0, 0, 0, 0, 100, 0});
-  const Vec2 spinButton = ScreenPositionOf("FreeSpin");
-  for (int tap = 0; tap < 60; ++tap) {
-    TapAt(spinButton);
-    Wait(100ms);
-  }
+  Tap("FreeSpin");
+  Wait(2s);
+  Tap("FreeSpin");
+  Hold("FreeSpin", 2200ms);  // Lifted after the wheel has stopped.
+  EXPECT_EQ(SpinsCounted(), 1);
+  Wait(5s);
   EXPECT_EQ(SpinsCounted(), 1);
 
   const double due = Gold() + 2 * NumberOn("Prize/Amount");

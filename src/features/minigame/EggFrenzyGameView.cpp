@@ -94,6 +94,7 @@ void EggFrenzyGameView::NewGame() {
 }
 
 void EggFrenzyGameView::UpdateView() {
+  stage = Stage::Picking;
   for (const auto& egg : eggItems) egg->Reset();
   progress->SetProgress(currentRound);
 }
@@ -109,7 +110,9 @@ UIWindowBase::Action EggFrenzyGameView::OnEggItemClick(size_t index) {
 }
 
 void EggFrenzyGameView::Pick(EggItem& egg) {
-  if (std::exchange(isRevealing, true)) return;
+  // A panel does not stop a finger that came down on an egg before it opened.
+  if (stage != Stage::Picking) return;
+  stage = Stage::Revealing;
   const bool isSafe = GeneralRewardManager::Instance().TestEggBomb(currentRound);
   isSafe ? egg.PlayAnimSuccess() : egg.PlayAnimFailure();
   SoundManager::Instance().PlayOneShot(isSafe ? AudioClipType::EggConfetti : AudioClipType::Bomb);
@@ -118,7 +121,6 @@ void EggFrenzyGameView::Pick(EggItem& egg) {
 }
 
 void EggFrenzyGameView::FinishReveal(bool isSafe, Vec2 eggPosition) {
-  isRevealing = false;
   collectBtn->SetEnabled(true);
   if (!isSafe) return SettleLose();
   NextRound(true);
@@ -166,12 +168,14 @@ void EggFrenzyGameView::CountLastReward() {
 
 // A panel does not wait for the icon: it shows, and pays, every round that was won.
 void EggFrenzyGameView::SettleWin() {
+  stage = Stage::Settled;
   CountLastReward();
   unclaimed = PendingReward([won = haul] { won.Credit(); });
   success.Show(haul);
 }
 
 void EggFrenzyGameView::SettleLose() {
+  stage = Stage::Settled;
   CountLastReward();
   failure.Show(haul);
 }
@@ -181,6 +185,10 @@ void EggFrenzyGameView::CollectRewards(int multiplier) {
   haul.Pay(multiplier);
   success.panel->SetActive(false);
   GameUIUtils::CloseWindow(WindowID::EggFrenzyGameView);
+}
+
+void EggFrenzyGameView::OnInGameCollectBtnClick() {
+  if (stage == Stage::Picking) SettleWin();
 }
 
 void EggFrenzyGameView::OnSuccessVideoBtnClick() {

@@ -17,6 +17,8 @@ namespace seafront {
 
 /// One egg game, from the first pick until the player cashes out or leaves after a bomb.
 class EggFrenzyGameView final : public WindowBase {
+  enum class Stage { Picking, Revealing, Settled };
+
   /// The counter of one reward category.
   struct RunningTotal {
     Ref<Label> label;
@@ -62,7 +64,7 @@ class EggFrenzyGameView final : public WindowBase {
   void SettleLose();
   void CollectRewards(int multiplier);
 
-  void OnInGameCollectBtnClick() { SettleWin(); }
+  void OnInGameCollectBtnClick();
   void OnSuccessNormalBtnClick() { CollectRewards(1); }
   void OnSuccessVideoBtnClick();
   void OnFailureReviveBtnClick();
@@ -82,7 +84,7 @@ class EggFrenzyGameView final : public WindowBase {
   Ref<Node> failureLeaveBtn;
 
   int currentRound = -1;  // The rounds won, and so the index of the one being played.
-  bool isRevealing = false;
+  Stage stage = Stage::Picking;
   EggHaul haul;
   std::optional<RewardRow> uncounted;  // Won, but not yet in the haul because its icon has not landed.
   std::optional<Flight> flight;

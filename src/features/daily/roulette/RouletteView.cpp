@@ -128,7 +128,8 @@ void RouletteView::UpdateBonus() {
 }
 
 void RouletteView::SpinWheel() {
-  if (isTweenAnimPlaying) return;
+  // A finger that came down before the wheel stopped still taps when the claim panel is up.
+  if (isTweenAnimPlaying || unclaimed.IsPending()) return;
   PlayClick();
   SoundManager::Instance().PlayOneShot(AudioClipType::RouletteSpin);
   // A draw beyond the table's chances names no slot, and goes to the first.
@@ -188,6 +189,7 @@ void RouletteView::OnGoldbarBtnClick() {
 
 void RouletteView::OnCloseBtnClick() {
   spinner->SetEnabled(false);  // A spin that ended while the window fades out would count, with no prize to take.
+  unclaimed.Pay();
   GameUIUtils::CloseWindow(WindowID::RouletteView);
   PlayClick();
   progressGoldBarHalo->SetEnabled(false);
