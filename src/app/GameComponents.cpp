@@ -11,12 +11,15 @@
 #include "features/minigame/MiniGameComponents.h"
 #include "features/tasks/TaskComponents.h"
 #include "features/toys/ToyComponents.h"
+#include "features/vip/VipComponents.h"
 #include "platform/templates/ComponentTypes.h"
 #include "screens/buildings/BuildingWindowComponents.h"
 #include "screens/hotel/HotelView.h"
 #include "screens/main/MainScreenComponents.h"
 #include "screens/manager/ManagerComponents.h"
 #include "screens/map/MapScreenComponents.h"
+#include "screens/offline/OfflineComponents.h"
+#include "screens/reset/ResetComponents.h"
 #include "screens/toll/TollWindowComponents.h"
 #include "screens/tutorial/GuideComponents.h"
 #include "services/offers/MaxAdManager.h"
@@ -48,6 +51,9 @@ void RegisterGameComponents(ComponentTypes& types) {
   RegisterTaskComponents(types);
   RegisterBuffComponents(types);
   RegisterMarketingComponents(types);
+  RegisterVipComponents(types);
+  RegisterResetComponents(types);
+  RegisterOfflineComponents(types);
   RegisterManagerComponents(types);
   types.Add<WatchVideoView>();
   RegisterMoverComponents(types);
