@@ -14,7 +14,15 @@ class CheckInPlay : public DailyPlay {
     StartInCity(*this);
   }
 
-  /// Whether the check-in comes up for a player who returns after that time.
+  /// Whether the check-in comes up for a player who returns after that time and takes the offline income.
+  bool IsOfferedOnReturnAfter(Duration away) {
+    QuitAndRestart(away);
+    RunUntil([] { return CanTap("OfflineView/Claim"); });
+    Take("OfflineView/Claim");
+    return IsOpen(WindowID::DailyCheckView);
+  }
+
+  /// The same for any move of the clock, even one that earns no offline income.
   bool IsOfferedAfter(Duration away) {
     MoveClock(away);
     GeneralRewardManager::Instance().CheckAndOpenDailyCheckView();
@@ -33,13 +41,13 @@ class CheckInPlay : public DailyPlay {
 };
 
 TEST_F(CheckInPlay, AWeekWithAMissedDayPaysEachDayOnceAndThenStartsOver) {
-  ASSERT_TRUE(IsOfferedAfter(0s));
+  ASSERT_TRUE(IsOfferedOnReturnAfter(1h));
   EXPECT_EQ(TextOf("Day[0]/Title"), "Today");
   EXPECT_FALSE(CanTap("MakeUp"));
   EXPECT_EQ(TakeLast("DailyCheckView/Claim").gold, 10);
-  EXPECT_FALSE(IsOfferedAfter(1h));
+  EXPECT_FALSE(IsOfferedOnReturnAfter(1h));
 
-  ASSERT_TRUE(IsOfferedAfter(47h));
+  ASSERT_TRUE(IsOfferedOnReturnAfter(47h));
   EXPECT_EQ(TextOf("Day[1]/Title"), "Day 2");
   EXPECT_EQ(TextOf("Day[2]/Title"), "Today");
   EXPECT_THAT(TextOf("DailyCheckView/Missed"), testing::HasSubstr("day 2"));
@@ -50,15 +58,15 @@ TEST_F(CheckInPlay, AWeekWithAMissedDayPaysEachDayOnceAndThenStartsOver) {
   EXPECT_NEAR(TakeLast("MakeUp").cash, shown, 1);
 
   for (const int gold : {40, 50, 60}) {
-    ASSERT_TRUE(IsOfferedAfter(24h));
+    ASSERT_TRUE(IsOfferedOnReturnAfter(24h));
     EXPECT_EQ(TakeLast("DailyCheckView/Claim").gold, gold);
   }
-  ASSERT_TRUE(IsOfferedAfter(24h));
+  ASSERT_TRUE(IsOfferedOnReturnAfter(24h));
   EXPECT_EQ(Count("Day/Claimed"), 6U);
   EXPECT_TRUE(TakeLast("DailyCheckView/Claim").box);
 
-  EXPECT_FALSE(IsOfferedAfter(16h)) << "the eighth date, but not yet a week";
-  ASSERT_TRUE(IsOfferedAfter(8h));
+  EXPECT_FALSE(IsOfferedOnReturnAfter(16h)) << "the eighth date, but not yet a week";
+  ASSERT_TRUE(IsOfferedOnReturnAfter(8h));
   EXPECT_EQ(TakeLast("DailyCheckView/Claim").gold, 10);
 }
 
