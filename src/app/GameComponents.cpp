@@ -15,6 +15,7 @@
 #include "screens/main/MainScreenComponents.h"
 #include "screens/manager/ManagerComponents.h"
 #include "screens/map/MapScreenComponents.h"
+#include "screens/settings/SettingsComponents.h"
 #include "screens/toll/TollWindowComponents.h"
 #include "screens/tutorial/GuideComponents.h"
 #include "services/offers/MaxAdManager.h"
@@ -49,6 +50,7 @@ void RegisterGameComponents(ComponentTypes& types) {
   RegisterManagerComponents(types);
   types.Add<WatchVideoView>();
   RegisterMoverComponents(types);
+  RegisterSettingsComponents(types);
   RegisterMapComponents(types);
   RegisterMapScreenComponents(types);
   RegisterGuideComponents(types);
