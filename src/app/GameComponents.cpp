@@ -9,6 +9,7 @@
 #include "features/marketing/MarketingComponents.h"
 #include "features/tasks/TaskComponents.h"
 #include "features/toys/ToyComponents.h"
+#include "features/vip/VipComponents.h"
 #include "platform/templates/ComponentTypes.h"
 #include "screens/buildings/BuildingWindowComponents.h"
 #include "screens/hotel/HotelView.h"
@@ -16,6 +17,8 @@
 #include "screens/manager/ManagerComponents.h"
 #include "screens/map/MapScreenComponents.h"
 #include "screens/settings/SettingsComponents.h"
+#include "screens/offline/OfflineComponents.h"
+#include "screens/reset/ResetComponents.h"
 #include "screens/toll/TollWindowComponents.h"
 #include "screens/tutorial/GuideComponents.h"
 #include "services/offers/MaxAdManager.h"
@@ -47,6 +50,9 @@ void RegisterGameComponents(ComponentTypes& types) {
   RegisterTaskComponents(types);
   RegisterBuffComponents(types);
   RegisterMarketingComponents(types);
+  RegisterVipComponents(types);
+  RegisterResetComponents(types);
+  RegisterOfflineComponents(types);
   RegisterManagerComponents(types);
   types.Add<WatchVideoView>();
   RegisterMoverComponents(types);

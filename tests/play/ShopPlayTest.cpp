@@ -280,6 +280,20 @@ TEST_F(ShopPlay, AGiftCardIsSpentAtOnceAndCoveredWhenItsRewardsAreConfirmed) {
   }
 }
 
+TEST_F(ShopPlay, APacksBoxesAreOpenedFromTheCardBoxSection) {
+  StartInShop();
+  TakePack("CardPack/Buy");
+  ConfirmRewards();
+  Tap("CardBoxTab");
+  EXPECT_EQ(TextOf("ShopView/Box3/Stock"), "1");
+  Tap("ShopView/Box3");
+  Wait(500ms);
+  Tap("NewToyChoiceView/Epic/Open");
+  Wait(500ms);
+  EXPECT_TRUE(IsShown("NewToyChoiceResultView"));
+  EXPECT_FALSE(IsShown("ShopView/Box3/Stock"));
+}
+
 TEST_F(ShopPlay, TheLimitedPackCountsDownFromTheFirstVisitAndExpires) {
   StartInCity(*this);
   Wait(2s);

@@ -9,6 +9,8 @@ class MemoryStore final : public KeyValueStore {
  public:
   /// Goes back to what the last commit wrote.
   void DropUncommitted() { entries = committed; }
+  /// Puts back what `All` once gave.
+  void Restore(const Entries& saved) { entries = committed = saved; }
 
  private:
   void Persist(const std::set<std::string>& changedKeys) override {

@@ -61,6 +61,7 @@ void TaskItemView::Bind(Fields& fields) {
   fields.Required("_CloseBtnGo", closeBtnGo);
   fields.Required("_GuideGo", guideGo);
   fields.Required("_GotoBtn", gotoBtn);
+  fields.Required("_AcceptBtn", acceptBtn);
   fields.Required("_RewardsBg", rewardsBg);
   fields.Required("_RewardsIcon", rewardsIcon);
   fields.Required("_RewardsNum", rewardsNum);
@@ -72,6 +73,7 @@ void TaskItemView::Bind(Fields& fields) {
 void TaskItemView::OnCreatWindow() {
   closeBtnGo->OnClick([this] { Close(); });
   guideGo->OnClick([this] { Close(); });
+  acceptBtn->OnClick([this] { Close(); });
   rewardsClaim->OnClick([this] { Claim(); });
   gotoBtn->OnClick([this] {
     GameUIUtils::CloseWindow(WindowID::TaskItemView);
@@ -107,6 +109,7 @@ void TaskItemView::ShowState() {
   const int target = TaskRow(curTaskId).ChallengeTarget;
   hasDone = data && task && task->IsComplete();
   gotoBtn->SetActive(data && !hasDone);
+  acceptBtn->SetActive(!data);
   rewardsBg->SetActive(!hasDone);
   rewardsClaim->SetActive(hasDone);
   ShowTaskProgress(task ? std::min(task->curCount, target) : 0, target, *progressValue, *progressInfoTxt);

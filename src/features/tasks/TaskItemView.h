@@ -31,6 +31,7 @@ class TaskItemView final : public WindowBase {
   Ref<Node> closeBtnGo;
   Ref<Node> guideGo;
   Ref<Node> gotoBtn;
+  Ref<Node> acceptBtn;  // Closes the window when the tutorial has opened it.
   Ref<Node> rewardsBg;
   Ref<Sprite> rewardsIcon;
   Ref<Label> rewardsNum;
