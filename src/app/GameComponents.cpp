@@ -8,7 +8,9 @@
 #include "core/time/Timer.h"
 #include "core/utils/FpsShowUtils.h"
 #include "features/buffs/BuffComponents.h"
+#include "features/daily/DailyComponents.h"
 #include "features/marketing/MarketingComponents.h"
+#include "features/minigame/MiniGameComponents.h"
 #include "features/tasks/TaskComponents.h"
 #include "features/toys/ToyComponents.h"
 #include "features/vip/VipComponents.h"
@@ -64,6 +66,8 @@ void RegisterGameComponents(ComponentTypes& types) {
   RegisterMapScreenComponents(types);
   RegisterGuideComponents(types);
   RegisterToyComponents(types);
+  RegisterDailyComponents(types);
+  RegisterMiniGameComponents(types);
   RegisterShopComponents(types);
 }
 

@@ -127,6 +127,27 @@ TEST_F(MovingCity, AFullHotelJamsTheLanesWhichFillEvenlyBestFirst) {
   EXPECT_EQ(paid.Take().size(), 2U) << "neither booth waits";
 }
 
+TEST_F(MovingCity, SettingTheClockBackStallsNeitherCarsNorHelicopterNorVendingMachines) {
+  StartWithCars(10);
+  RunUntil([] { return IsShown("BoothBar0"); });
+  MoveClock(-24h);
+  const auto arrivals = [] { return Toll().GetTollStationPointModel(0).WaitingCount; };
+  const int before = arrivals();
+  RunUntil([&] { return TheHotel().UsingRooms() > 0 && arrivals() > before; });
+
+  MoveClock(1h);
+  Wait(1100ms);
+  EXPECT_TRUE(InstanceManager::PlaneManager().IsNeedShowPlane());
+  EXPECT_EQ(Count("Facilities/Reward"), 4U);
+}
+
+TEST_F(MovingCity, AResetLeavesNoBarOverAnEmptyBooth) {
+  StartWithCars(10);
+  RunUntil([] { return IsShown("BoothBar0"); });
+  ResetCity();
+  EXPECT_FALSE(IsShown("BoothBar0"));
+}
+
 TEST_F(MovingCity, ACarThatParksInAFullCityDrivesOffAndFreesItsRoom) {
   StartWithCars(0);
   Tuning().city_peopeo_max = 1;

@@ -6,6 +6,7 @@
 #include "features/tasks/ChallengeManager.h"
 #include "features/toys/CardBoxManager.h"
 #include "features/toys/NewToyRewardManager.h"
+#include "features/toys/ToyFreeRewardManager.h"
 #include "features/toys/ToyManager.h"
 #include "features/toys/ToyWindowContexts.h"
 #include "ui/windows/GameUIUtils.h"
@@ -21,6 +22,11 @@ void ShowReveal(const ToyDrawCopy& toys, ChestBoxType type) {
   GameUIUtils::ShowWindow(WindowID::NewToyChoiceResultView, NewToyChoiceResultComtextData(toys, type));
 }
 
+void CommitBox(const ToyDraw& draw, ChestBoxType type) {
+  InstanceManager::ToyManager().FireReward(draw);
+  InstanceManager::ChallengeManager().CheckAndChangeTask(TaskType::OpenBoxCount, static_cast<int>(type), 1);
+}
+
 }  // namespace
 
 const ChestConfigModel& CardBoxOpener::Row(ChestBoxType type) {
@@ -29,14 +35,21 @@ const ChestConfigModel& CardBoxOpener::Row(ChestBoxType type) {
 
 bool CardBoxOpener::CanOpen(ChestBoxType type) { return InstanceManager::NewToyRewardManager().CanDraw(Row(type)); }
 
+bool CardBoxOpener::IsFree(ChestBoxType type) {
+  return type == ChestBoxType::CommonTpye && InstanceManager::ToyFreeRewardManager().IsEnableChoicFreeProp();
+}
+
 bool CardBoxOpener::Open(ChestBoxType type) {
   const ToyDraw draw = DrawBox(type);
   if (draw.empty()) return false;
   GameUIUtils::CloseWindow(WindowID::NewToyChoiceView);  // Open only when the box came from there.
   ShowReveal(ToyManager::CloneBaseToyModel(draw), type);
-  InstanceManager::ToyManager().FireReward(draw);
-  InstanceManager::ChallengeManager().CheckAndChangeTask(TaskType::OpenBoxCount, static_cast<int>(type), 1);
+  CommitBox(draw, type);
   return true;
+}
+
+void CardBoxOpener::OpenUnseen(ChestBoxType type) {
+  if (const ToyDraw draw = DrawBox(type); !draw.empty()) CommitBox(draw, type);
 }
 
 void CardBoxOpener::OpenNextInStock(ChestBoxType type) {
