@@ -233,6 +233,8 @@ TEST_F(MovingCity, TheFirstShipUnloadsByItselfAndTheNextWaitsForThePlayer) {
   RunUntil([] { return People().cityPeopleCount == 0; }, 180s);
   EXPECT_EQ(ship.CurState(), ShipComponent::SelfState::CANCLICK);
 
+  Cars().UpgradeHotelAddRoom(-1);  // A guest who stays.
+  TheHotel().EnterHotel();
   LookAt(At("Town/Ship").Position());
   Tap("Ship/Moored");
   Wait(500ms);
@@ -241,8 +243,36 @@ TEST_F(MovingCity, TheFirstShipUnloadsByItselfAndTheNextWaitsForThePlayer) {
   EXPECT_GT(People().cityPeopleCount, 0);
   EXPECT_FALSE(CanTap("Ship/Moored"));
   RunUntil([] { return People().cityPeopleCount == 0; }, 180s);
-  EXPECT_EQ(TheHotel().UsingRooms(), 0) << "the ship's driver had no room to give up";
-  EXPECT_EQ(Cars().LaveRooms(), TheHotel().TotalRooms());
+  EXPECT_EQ(TheHotel().UsingRooms(), 1) << "the ship's visitors have no room to give up";
+  EXPECT_EQ(Cars().LaveRooms(), TheHotel().LaveRooms());
+}
+
+TEST_F(MovingCity, ADeclinedCallIsOfferedAgainOnceTheShipHasSailedOutAndThenBringsItsVisitors) {
+  StartWithCars(0);
+  Tuning().vip_ship_ctd_cd = 20;
+  TheShip().Start();
+  const ShipComponent& ship = At("Town/Ship").Get<ShipComponent>();
+  const auto answer = [this](const std::string& button) {
+    RunUntil([] { return TheShip().ShipStage() == ShipManager::ReadyToCall; });
+    Wait(1s);
+    Tap("MainView/CruiseBtn");
+    Wait(500ms);
+    const int promised = std::stoi(TextOf("WatchVideoView/Info/Text"));
+    Tap("WatchVideoView/" + button);
+    return promised;
+  };
+
+  answer("Decline");
+  EXPECT_EQ(ship.CurState(), ShipComponent::SelfState::LEFT);
+  RunUntil([&] { return ship.CurState() == ShipComponent::SelfState::IDLE; });
+  Wait(1100ms);
+  EXPECT_EQ(TheShip().ShipStage(), ShipManager::ReadyToCall);
+  EXPECT_EQ(People().cityPeopleCount, 0);
+
+  const int promised = answer("Accept");
+  EXPECT_FALSE(IsShown("MainView/CruiseBtn"));
+  RunUntil([&] { return ship.CurState() == ShipComponent::SelfState::LEFT; });
+  EXPECT_EQ(People().cityPeopleCount, promised);
 }
 
 TEST_F(MovingCity, TheHelicoptersGoldIsExactlyWhatItsOfferShowed) {
