@@ -86,4 +86,4 @@ def sprites():
         yield f"{name}_1", document(200, 200, shadow, closed(box), zoom=ZOOM, attributes=CRISP)
         yield f"{name}_2_1", document(200, 200, shadow, open_lid(box), zoom=ZOOM, attributes=CRISP)
         yield f"{name}_2_2", document(200, 200, base(box), lock(box, 132), zoom=ZOOM, attributes=CRISP)
-        yield f"{name}_special", document(200, 200, closed(box), zoom=0.7)
+        yield f"{name}_special", document(200, 200, closed(box), zoom=0.7, attributes='data-scale="2"')

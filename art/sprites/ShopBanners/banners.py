@@ -88,7 +88,7 @@ def beach(d):
     d.fill(swell(508, 30, 340, 90), shade(SAND, 0.07))
     with d.moved(1010, 400):
         palm(d)
-    with d.moved(112, 572, 0.82):
+    with d.moved(104, 572, 0.72):
         sandcastle(d)
     starfish(d, 250, 534, CORAL)
     shell(d, 772, 530, PINK)
