@@ -9,12 +9,15 @@
 #include "features/marketing/MarketingComponents.h"
 #include "features/tasks/TaskComponents.h"
 #include "features/toys/ToyComponents.h"
+#include "features/vip/VipComponents.h"
 #include "platform/templates/ComponentTypes.h"
 #include "screens/buildings/BuildingWindowComponents.h"
 #include "screens/hotel/HotelView.h"
 #include "screens/main/MainScreenComponents.h"
 #include "screens/manager/ManagerComponents.h"
 #include "screens/map/MapScreenComponents.h"
+#include "screens/offline/OfflineComponents.h"
+#include "screens/reset/ResetComponents.h"
 #include "screens/toll/TollWindowComponents.h"
 #include "screens/tutorial/GuideComponents.h"
 #include "services/offers/MaxAdManager.h"
@@ -46,6 +49,9 @@ void RegisterGameComponents(ComponentTypes& types) {
   RegisterTaskComponents(types);
   RegisterBuffComponents(types);
   RegisterMarketingComponents(types);
+  RegisterVipComponents(types);
+  RegisterResetComponents(types);
+  RegisterOfflineComponents(types);
   RegisterManagerComponents(types);
   types.Add<WatchVideoView>();
   RegisterMoverComponents(types);

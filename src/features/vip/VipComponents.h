@@ -1,0 +1,9 @@
+#pragma once
+
+namespace seafront {
+
+class ComponentTypes;
+
+void RegisterVipComponents(ComponentTypes& types);
+
+}  // namespace seafront

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace seafront {
+
+class ComponentTypes;
+
+void RegisterOfflineComponents(ComponentTypes& types);
+
+}  // namespace seafront
