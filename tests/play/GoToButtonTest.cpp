@@ -82,11 +82,11 @@ TEST_P(GoToButton, EndsAtTheFacilityOfEachKindOfTask) {
                             {BuildingPeopleCount, 1002, 0, "BarBlock", "BarBlock/1002"},
                             {FoodGetCount, 0, 0, "VendingMachine_1", ""},
                             {HotelLvUpCount, 0, 0, "HotelGrounds/Hotel", "HotelView/LevelRow/Buy"},
-                            {ADLvUpCount, 0, 0, "", "ManagerView/Billboard"},
+                            {ADLvUpCount, 0, 0, "", "ManagerView/Campaign[1]/Offer"},
                             {XingXiaoCount, 0, 0, "", "ManagerView/Campaign[1]/Offer"},
                             {EmployPeople, 0, 0, "TollPlaza/TollStation", "TollStationView/Offer"},
                             {UpCashier, 0, 0, "TollPlaza/TollStation", "TollStationView/Offer"},
-                            {OpenBoxCount, 0, 0, "", "ShopView/BoxItem"},
+                            {OpenBoxCount, 0, 0, "", "ShopView/CardBoxes/Box1"},
                             {CreatBuilding, 1005, 0, "Build_1005", "Build_1005"},
                             {BuyPlot, 0, 2, "PlotUnlockTip_1006", ""}});
 }

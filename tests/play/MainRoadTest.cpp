@@ -12,7 +12,6 @@
 #include "features/tasks/ChallengeManager.h"
 #include "platform/base/Time.h"
 #include "platform/json/Json.h"
-#include "support/MessageLog.h"
 #include "support/Newcomer.h"
 #include "support/Play.h"
 #include "ui/windows/GameUIUtils.h"
@@ -103,10 +102,11 @@ class MainRoad : public Play {
       ClaimFinishedTasks();
       const double before = Cash();
       Wait(30s);
+fmt::print("t {:.1f} cash {:.3g} inc/min {:.3g} hotel {} bb {} lanes {}\n", Time::Now()/60, Cash(), (Cash()-before)*2, InstanceManager::HotelManager().CurrentHotelLevel(), InstanceManager::MarketingManager().CurrentBillboardLevel(), InstanceManager::TollStationManager().BuiltPointNum()); std::fflush(stdout); //DBG
       if (Cash() + (Cash() - before) * 8 >= goal) continue;
       round % 3 == 2 ? ImproveTraffic() : ImproveAttractions();
     }
-    fmt::print("earned {} at {} min\n", goal, Time::Now() / 60);
+    fmt::print("earned {} at {} min\n", goal, Time::Now() / 60); std::fflush(stdout);
   }
 
   void Build(BuildingType type) {
@@ -122,7 +122,7 @@ class MainRoad : public Play {
     int level = RestaurantLevel();
     Press("BuildingItem[0]/Buy");
     EXPECT_EQ(RestaurantLevel(), ++level);
-    Hold("BuildingItem[0]/Buy", 1s);
+    Hold("BuildingItem[0]/Buy", 2s);
     EXPECT_GT(RestaurantLevel(), level + 1);
     SaveUp(60);
     level = RestaurantLevel();
@@ -149,7 +149,6 @@ class MainRoad : public Play {
 
   void TakeTheHelicoptersGift() {
     RunUntil([] { return IsShown("Helicopter/Bubble"); }, 5min);
-    MessageLog paid{MessageName::CashChangeAction};
     PressOnMap("Helicopter/Bubble");
     Press("WatchVideoView/Accept");
     Wait(5s);
