@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <map>
 
-#include "city/buildings/BuildingManager.h"
 #include "config/CsvReaderManager.h"
 #include "core/base/InstanceManager.h"
 #include "core/save/CommonDataHandler.h"
@@ -11,8 +10,7 @@
 #include "features/toys/ToyFreeRewardManager.h"
 #include "features/toys/ToyManager.h"
 #include "features/toys/ToyWindowContexts.h"
-#include "platform/scene/Scene.h"
-#include "platform/templates/Template.h"
+#include "platform/localization/Localization.h"
 #include "platform/widgets/Sprite.h"
 #include "support/CityState.h"
 #include "support/Play.h"
@@ -22,6 +20,7 @@ namespace seafront {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Pair;
 
@@ -33,6 +32,7 @@ class ToyPlay : public Play {
   using Copies = std::map<std::string, int>;
 
   static constexpr int kBoxTask = 5;
+  static constexpr Vec2 kRestaurantView{900, 570};
 
   void SetUp() override {
     host.resources.Override(
@@ -95,8 +95,8 @@ class ToyPlay : public Play {
   }
 
   void OpenShop() {
-    Template::Load("Windows/Toys/BoxItems")->Instantiate(&Scene::At("UI Root"));
-    Wait(500ms);
+    TapAndWait("MainView/ShopBtn");
+    TapAndWait("CardBoxTab");
   }
 
   void OpenAlbum() { TapAndWait("MainView/CollectBtn"); }
@@ -129,8 +129,8 @@ class ToyPlay : public Play {
 
   /// Waits until the next capsule's toy takes a tap, and adds it to `shown`.
   void ReadCapsule(Copies& shown) {
-    RunUntil([] { return IsShown("Prize") && At("Prize").Alpha() == 1; });
-    shown[SpriteOf("Prize/Toy")] += std::stoi(TextOf("Prize/Won"));
+    RunUntil([] { return IsShown("ToyRewardView/Prize") && At("ToyRewardView/Prize").Alpha() == 1; });
+    shown[SpriteOf("ToyRewardView/Prize/Toy")] += std::stoi(TextOf("ToyRewardView/Prize/Won"));
   }
 };
 
@@ -215,18 +215,54 @@ TEST_F(ToyPlay, StockedBoxesOpenOneAfterAnotherAndOnlyTheFirstCountsForTasks) {
   EXPECT_EQ(BoxesCounted(), 1);
 }
 
-TEST_F(ToyPlay, AToyFromABoxStandsOnTheMapAndRaisesItsAttractionsPrice) {
-  const auto price = [] { return InstanceManager::BuildingManager().GetBuildingPrice(BuildingType::Restaurant); };
+TEST_F(ToyPlay, ANewToyJoinsTheAlbumStandsOnTheMapAndRaisesItsAttractionsPrice) {
+  const auto visitRestaurant = [this] {
+    TapAndWait("RestaurantBlock/1001");
+    Wait(1s);
+    const std::pair figures{std::stod(TextOf("BuildingView/Stats/Price")), TextOf("BuildingView/Toy[1]/Value")};
+    TapAndWait("BuildingView/Close");
+    Wait(1s);
+    return figures;
+  };
   CompleteCollectionBut(2, Record(2).TotalNeedNums);
-  const BigNumber before = price();
-  ASSERT_FALSE(IsShown("Toys/Toy_2"));
+  LookAt(kRestaurantView);
+  const auto [priceBefore, buffBefore] = visitRestaurant();
+  EXPECT_EQ(buffBefore, "0%");
+  EXPECT_FALSE(IsShown("CityMap/Toy_2"));
 
-  OpenShop();
+  OpenAlbum();
+  EXPECT_EQ(SpriteOf("ToyNewView/Missing/Toy"), "toy_2");
+  TapAndWait("ToyNewView/GetMore");
+  EXPECT_TRUE(CanTap("ShopView/Box1")) << "the shop starts at its card boxes";
   TapAndWait("Box1");
   Tap("NewToyChoiceView/Common/Offer");
-  EXPECT_TRUE(IsShown("Toys/Toy_2"));
+  WaitForCard();
+  Tap("Reveal/Card");
+  Copies shown;
+  ReadEndScreen(shown);
+  EXPECT_THAT(shown, ElementsAre(Pair("toy_2", 6)));
+  TapAndWait("End/Done");
+  TapAndWait("ShopView/Close");
+
+  // It has the fewest copies of the epic toys, which only the common ones follow.
+  const auto place = std::ranges::count_if(InstanceManager::ToyManager().Records(), [](const BaseToySaveModel* toy) {
+    return toy->Row().ToyRarityType > 1 && toy->ToyId != 2;
+  });
   const double percent = Record(2).Row().ToyBuffNum.at(Record(2).CurrentLevel - 1);
-  EXPECT_NEAR(price().CurrentDoubleNumber(), before.CurrentDoubleNumber() * (1 + percent / 100), 1e-6);
+  const std::string card = fmt::format("Owned/{}", place);
+  EXPECT_FALSE(IsShown("ToyNewView/MissingTitle"));
+  EXPECT_EQ(SpriteOf(card + "/Toy"), "toy_2");
+  EXPECT_TRUE(IsShown(card + "/New"));
+  Tap(card);
+  EXPECT_EQ(TextOf("ToyNewView/Top/Sentence"), fmt::format("Restaurant visitors pay {}% more", percent));
+  TapAndWait("ToyNewView/Close");
+
+  EXPECT_TRUE(IsShown("CityMap/Toy_2"));
+  const Vec2 figure = ScreenPositionOf("CityMap/Toy_2");
+  EXPECT_TRUE(std::abs(figure.x) < 540 && std::abs(figure.y) < 960) << "it stands beside its attraction";
+  const auto [price, buff] = visitRestaurant();
+  EXPECT_EQ(buff, fmt::format("{}%", percent));
+  EXPECT_NEAR(price / priceBefore, 1 + percent / 100, 0.01);
 }
 
 TEST_F(ToyPlay, AfterTheLastCopyAnEmptyBoxCostsNothing) {
@@ -297,6 +333,17 @@ TEST_F(ToyPlay, QuittingAmidTheCapsulesPaysThemAllOnce) {
   EXPECT_FALSE(IsFreeToday());
 }
 
+TEST_F(ToyPlay, ACapsuleTellsATimeBuffAsATimeInThePlayersLanguage) {
+  CompleteCollectionBut(48, 3);
+  Localization::SetLanguage("German");
+  DrawCapsules();
+  Copies shown;
+  ReadCapsule(shown);
+  Wait(3s);
+  EXPECT_THAT(TextOf("ToyRewardView/Sentence"),
+              HasSubstr(fmt::format("{} Minuten", Record(48).Row().ToyBuffNum.back())));
+}
+
 TEST_F(ToyPlay, TheFreeMachineDoesNotDrawOnceTheFreeBoxIsTaken) {
   OpenAlbum();
   TapAndWait("CapsuleTab");
@@ -313,8 +360,7 @@ TEST_F(ToyPlay, TheAlbumShowsEachToysLevelBuffAndWhatItWaitsFor) {
   EXPECT_EQ(Count("ToyNewView/Owned/Toy"), 3U);
   EXPECT_EQ(Count("ToyNewView/Missing/Toy"), 52U);
   EXPECT_EQ(SpriteOf("ToyNewView/Top/Toy"), "toy_48");
-  EXPECT_THAT(TextOf("ToyNewView/Top/Sentence"),
-              testing::HasSubstr(fmt::format("{} minutes", Record(48).Row().ToyBuffNum[0])));
+  EXPECT_THAT(TextOf("ToyNewView/Top/Sentence"), HasSubstr(fmt::format("{} minutes", Record(48).Row().ToyBuffNum[0])));
   EXPECT_EQ(TextOf("Owned/1/Bar"), "MAX");
 
   ASSERT_TRUE(IsShown("Owned/2/New"));
@@ -340,6 +386,7 @@ TEST_F(ToyPlay, TheDetailWindowLeadsToTheMachinesUnlessTheToyIsLimited) {
   OpenAlbum();
   GameUIUtils::ShowWindow(WindowID::ToyDetailView, ToyWindowContextData(&Record(55)));
   Wait(500ms);
+  EXPECT_FALSE(IsShown("ToyDetailView/Bar")) << "a full bar would say that the toy is complete";
   EXPECT_FALSE(IsShown("ToyDetailView/Help") || IsShown("ToyDetailView/GetMore"));
   TapAndWait("ToyDetailView/Close");
 

@@ -56,8 +56,8 @@ def tab(colour):
 
 def idle_tab():
     d = Drawing(120, 104, border=(44, 38, 44, 44))
-    d.fill(box(1, 3, 118, 95, 30), "#D9BF8C")
-    d.fill(box(4, 6, 112, 86, 27), d.gradient("#FBEFD3", "#F1DEB5"))
+    d.fill(box(1, 3, 118, 95, 30), "#16283F")
+    d.fill(box(4, 6, 112, 86, 27), d.gradient("#54739A", "#425E83"))
     return d.svg()
 
 

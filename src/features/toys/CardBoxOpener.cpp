@@ -6,6 +6,7 @@
 #include "features/tasks/ChallengeManager.h"
 #include "features/toys/CardBoxManager.h"
 #include "features/toys/NewToyRewardManager.h"
+#include "features/toys/ToyFreeRewardManager.h"
 #include "features/toys/ToyManager.h"
 #include "features/toys/ToyWindowContexts.h"
 #include "ui/windows/GameUIUtils.h"
@@ -28,6 +29,10 @@ const ChestConfigModel& CardBoxOpener::Row(ChestBoxType type) {
 }
 
 bool CardBoxOpener::CanOpen(ChestBoxType type) { return InstanceManager::NewToyRewardManager().CanDraw(Row(type)); }
+
+bool CardBoxOpener::IsFree(ChestBoxType type) {
+  return type == ChestBoxType::CommonTpye && InstanceManager::ToyFreeRewardManager().IsEnableChoicFreeProp();
+}
 
 bool CardBoxOpener::Open(ChestBoxType type) {
   const ToyDraw draw = DrawBox(type);

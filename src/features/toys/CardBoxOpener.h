@@ -12,6 +12,8 @@ class CardBoxOpener {
   /// Whether the box would bring anything. Ask before taking a price for it.
   static bool CanOpen(ChestBoxType type);
 
+  /// Whether the day's free draw is left and can be spent on such a box.
+  static bool IsFree(ChestBoxType type);
   /// Counts for the tasks. Returns false, having done nothing, when no toy is left to draw.
   static bool Open(ChestBoxType type);
   /// Takes a box from the stock and opens it, without counting for the tasks. An empty box is not taken.

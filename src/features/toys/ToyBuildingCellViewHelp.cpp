@@ -54,22 +54,25 @@ std::string ToyBuildingCellViewHelp::GetSpriteNameByBuffType(int buffType) {
   }
 }
 
-std::string ToyBuildingCellViewHelp::BuffText(int toyId, double value, const BuffFormats& formats) {
+std::string ToyBuildingCellViewHelp::BuffText(int toyId, double value, TimeUnits units) {
+  const bool isShort = units == TimeUnits::Short;
   switch (toyId) {
-    case ToyEffectManager::VideoIncreaseTotalTimeId: return Format(formats.vipHours, value);
-    case ToyEffectManager::VideoIncreaseBuyTimeId: return Format(formats.vipMinutes, value);
-    case ToyEffectManager::OpenDoorId: return Format(formats.offlineMinutes, value);
+    case ToyEffectManager::VideoIncreaseTotalTimeId:
+      return Format(Localization::Get(isShort ? "Toys_HoursShort" : "Toys_Hours"), value);
+    case ToyEffectManager::VideoIncreaseBuyTimeId:
+    case ToyEffectManager::OpenDoorId:
+      return Format(Localization::Get(isShort ? "Toys_MinutesShort" : "Toys_Minutes"), value);
     default: return Format("{0}%", value);
   }
 }
 
-void ToyBuildingCellViewHelp::ShowBuffSentence(Label& label, const BaseToySaveModel& toy, const BuffFormats& formats) {
+void ToyBuildingCellViewHelp::ShowBuffSentence(Label& label, const BaseToySaveModel& toy) {
   const ToyConfigModel& row = toy.Row();
   if (row.ToyBuffMainType == static_cast<int>(ToyMainType::Limited_Toy)) {
     SetUILocalize(label, row.ToyBuffUpgradeDesc, Format("{0}%", row.ToyBuffNum.at(0)),
                   Format("{0}%", row.ToyBuffNum.at(1)));
   } else {
-    SetUILocalize(label, row.ToyBuffUpgradeDesc, BuffText(toy.ToyId, ToyEffectManager::ValueOf(toy), formats));
+    SetUILocalize(label, row.ToyBuffUpgradeDesc, BuffText(toy.ToyId, ToyEffectManager::ValueOf(toy), TimeUnits::Long));
   }
 }
 

@@ -6,8 +6,6 @@
 #include "features/toys/ToyWindowContexts.h"
 #include "gallery/Gallery.h"
 #include "platform/base/EnumNames.h"
-#include "platform/scene/Scene.h"
-#include "platform/templates/Template.h"
 #include "support/CityState.h"
 #include "ui/windows/GameUIUtils.h"
 
@@ -73,9 +71,6 @@ void ShowBoxOffers(Studio& game) {
     game.Tap("NewToyChoiceView/Close");
     game.Wait(300ms);
   }
-  Template::Load("Windows/Toys/BoxItems")->Instantiate(&Scene::At("UI Root"));
-  game.Wait(300ms);
-  game.Snap("items");
 }
 
 void ShowBoxOpening(Studio& game) {

@@ -12,11 +12,6 @@
 #include "ui/windows/GameUIUtils.h"
 
 namespace seafront {
-namespace {
-
-constexpr ToyBuildingCellViewHelp::BuffFormats kDetailFormats{.vipHours = "{0} hours", .vipMinutes = "{0} minutes"};
-
-}  // namespace
 
 void ToyDetailView::Bind(Fields& fields) {
   fields.Required("_CloseGo", closeGo);
@@ -43,7 +38,7 @@ void ToyDetailView::InitView(const BaseToySaveModel& toy) {
   showcase.ShowFigure(row, ToyBuildingCellViewHelp::RarityColor(row.ToyRarityType));
   ToyBuildingCellViewHelp::ShowNameAndLevel(*showcase.nameLabel, toy);
   showcase.bar.ShowTopLevel();
-  ToyBuildingCellViewHelp::ShowBuffSentence(*showcase.rewardDescLabel, toy, kDetailFormats);
+  ToyBuildingCellViewHelp::ShowBuffSentence(*showcase.rewardDescLabel, toy);
   moreGlodBtnGo->SetActive(row.ToyBuffMainType != static_cast<int>(ToyMainType::Limited_Toy));
   glowGo->SetActive(toy.CurrentLevel > 0);
 }

@@ -9,7 +9,6 @@
 namespace seafront {
 namespace {
 
-constexpr ToyBuildingCellViewHelp::BuffFormats kLevelRowFormats{"{0} h", "{0} min", "{0} min"};
 constexpr float kLevelRowIconScale = 0.6F;
 
 }  // namespace
@@ -26,7 +25,8 @@ void ToyLevelInfoItem::InitItem(int level, int toyId) {
   iconSprite->SetSpriteName(ToyBuildingCellViewHelp::GetSpriteNameByBuffType(row.ToyBuffType));
   iconSprite->MakePixelPerfect();
   iconSprite->Object().SetScale(Vec2(kLevelRowIconScale));
-  valueLabel->SetText(ToyBuildingCellViewHelp::BuffText(toyId, row.ToyBuffNum.at(level - 1), kLevelRowFormats));
+  valueLabel->SetText(ToyBuildingCellViewHelp::BuffText(toyId, row.ToyBuffNum.at(level - 1),
+                                                        ToyBuildingCellViewHelp::TimeUnits::Short));
 }
 
 }  // namespace seafront

@@ -11,8 +11,6 @@
 namespace seafront {
 namespace {
 
-constexpr ToyBuildingCellViewHelp::BuffFormats kAlbumFormats{"{0} hours", "{0} minutes", "{0} minutes"};
-
 Color AlbumRarityColor(int rarity) {
   switch (static_cast<ToyRarityType>(rarity)) {
     case ToyRarityType::Special_Rarity: return GetColorByStr("#B880FF");
@@ -44,7 +42,7 @@ void ToyNewTopView::InitView(const BaseToySaveModel& toy) {
   showcase.ShowFigure(row, AlbumRarityColor(row.ToyRarityType));
   ToyBuildingCellViewHelp::ShowNameAndLevel(*showcase.nameLabel, toy);
   showcase.bar.Show(toy);
-  ToyBuildingCellViewHelp::ShowBuffSentence(*showcase.rewardDescLabel, toy, kAlbumFormats);
+  ToyBuildingCellViewHelp::ShowBuffSentence(*showcase.rewardDescLabel, toy);
 
   const bool owned = toy.CurrentLevel > 0;
   SetBtnState(showcase.iconSprite, owned);

@@ -3,7 +3,6 @@
 #include "core/base/InstanceManager.h"
 #include "features/toys/CardBoxManager.h"
 #include "features/toys/CardBoxOpener.h"
-#include "features/toys/ToyFreeRewardManager.h"
 #include "features/toys/ToyWindowContexts.h"
 #include "features/toys/boxes/NewToyChoiceView.h"
 #include "platform/base/Format.h"
@@ -43,8 +42,7 @@ void ChestBoxItemComponent::HandleMessage(const MessageBody& body) {
 }
 
 void ChestBoxItemComponent::UpdateBtnShow() {
-  const bool isFree =
-      chestBoxType == ChestBoxType::CommonTpye && InstanceManager::ToyFreeRewardManager().IsEnableChoicFreeProp();
+  const bool isFree = CardBoxOpener::IsFree(chestBoxType);
   const int stock = InstanceManager::CardBoxManager().GetEnableUseCountByType(static_cast<int>(chestBoxType));
   const int available = stock + (isFree ? 1 : 0);
   if (videoGo) videoGo->SetActive(isFree);

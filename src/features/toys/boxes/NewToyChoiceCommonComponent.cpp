@@ -59,8 +59,7 @@ void NewToyChoiceCommonComponent::ShowContents() {
 }
 
 void NewToyChoiceCommonComponent::ShowButtons() {
-  const bool isFree =
-      chestBoxType == ChestBoxType::CommonTpye && InstanceManager::ToyFreeRewardManager().IsEnableChoicFreeProp();
+  const bool isFree = CardBoxOpener::IsFree(chestBoxType);
   const bool inStock = InstanceManager::CardBoxManager().GetEnableUseCountByType(static_cast<int>(chestBoxType)) > 0;
   videoGo->SetActive(isFree);
   openGo->SetActive(!isFree && inStock);
