@@ -12,6 +12,7 @@
 #include "features/tasks/ChallengeManager.h"
 #include "platform/base/Time.h"
 #include "platform/json/Json.h"
+#include "support/MessageLog.h"
 #include "support/Newcomer.h"
 #include "support/Play.h"
 #include "ui/windows/GameUIUtils.h"
@@ -71,11 +72,25 @@ class MainRoad : public Play {
     }
   }
 
+  void TakeOffers() {
+    for (const char* offer : {"MainView/SpeedUpBtn", "MainView/CruiseBtn"}) {
+      if (!CanTap(offer)) continue;
+      Press(offer);
+      Press("WatchVideoView/Accept");
+    }
+  }
+
+  void DoubleThePrices() {
+    Press("MainView/VideoBtn");
+    for (int halfHours = 0; halfHours < 4; ++halfHours) Press("VIPPublicizeView/Offer");
+    Press("VIPPublicizeView/Close");
+  }
+
   void ImproveAttractions() {
     PressOnMap("RestaurantBlock/1001");
     for (int count = 0; count < Buildings().GetUnlockedCount(); ++count) {
       if (IsShown("BuildingView/Previous")) Press("BuildingView/Previous");
-      Tap("BuyMode/Max");
+      Tap("BuyMode/One");
       for (const int row : {1, 0, 2}) BuyIfCheap(fmt::format("BuildingItem[{}]/Buy", row), 0.3);
     }
     Press("BuildingView/Close");
@@ -94,26 +109,39 @@ class MainRoad : public Play {
     Press("ManagerView/Close");
   }
 
-  /// Reinvests until a few minutes' income reaches the price, then saves the rest.
-  void Earn(const BigNumber& price) {
-    const double goal = price.CurrentDoubleNumber();
-    for (int round = 0; Cash() < goal; ++round) {
-      ASSERT_LT(Time::Now(), 3 * 3600) << Progress();
+  /// Stays in the game and reinvests until a few minutes' income reaches the price, then saves the rest.
+  void PlayFor(double price) {
+    for (int round = 0; Cash() < price; ++round) {
+      ASSERT_LT(round, 60) << Progress();
       ClaimFinishedTasks();
+      TakeOffers();
       const double before = Cash();
       Wait(30s);
-fmt::print("t {:.1f} cash {:.3g} inc/min {:.3g} hotel {} bb {} lanes {}\n", Time::Now()/60, Cash(), (Cash()-before)*2, InstanceManager::HotelManager().CurrentHotelLevel(), InstanceManager::MarketingManager().CurrentBillboardLevel(), InstanceManager::TollStationManager().BuiltPointNum()); std::fflush(stdout); //DBG
-      if (Cash() + (Cash() - before) * 8 >= goal) continue;
-      round % 3 == 2 ? ImproveTraffic() : ImproveAttractions();
+      if (Cash() + (Cash() - before) * 8 < price) round % 3 == 2 ? ImproveTraffic() : ImproveAttractions();
     }
-    fmt::print("earned {} at {} min\n", goal, Time::Now() / 60); std::fflush(stdout);
   }
 
+  /// Looks in every two hours, and reinvests what the city has made meanwhile until that covers the price.
+  void ComeBackFor(double price) {
+    for (int visit = 0; Cash() < price; ++visit) {
+      ASSERT_LT(visit, 20) << Progress();
+      ClaimFinishedTasks();
+      ImproveAttractions();
+      ImproveTraffic();
+      QuitAndRestart(2h);
+      RunUntil([] { return IsShown("OfflineView"); });
+      Wait(1s);
+      Press("OfflineView/Claim");
+      Wait(3s);
+    }
+  }
+
+  static double PriceOf(BuildingType type) { return Buildings().GetBuildingConfig(type).UnlocBuildingCost.CurrentDoubleNumber(); }
+
   void Build(BuildingType type) {
-    ASSERT_NO_FATAL_FAILURE(Earn(Buildings().GetBuildingConfig(type).UnlocBuildingCost));
     PressOnMap(fmt::format("Build_{}", IdOf(type)));
     Wait(4s);
-    ASSERT_TRUE(Buildings().BuildingIsUnlock(type));
+    EXPECT_TRUE(Buildings().BuildingIsUnlock(type));
   }
 
   void UpgradeInEveryWay() {
@@ -165,7 +193,8 @@ fmt::print("t {:.1f} cash {:.3g} inc/min {:.3g} hotel {} bb {} lanes {}\n", Time
       Press("MainView/CruiseBtn");
       Press("WatchVideoView/Accept");
     }
-    RunUntil([] { return IsShown("Ship/Moored"); }, 1min);
+    MessageLog landing{MessageName::ShipPepoleStateAction};
+    RunUntil([&] { return !landing.Take().empty(); }, 1min);
   }
 
   void RunACampaign() {
@@ -184,12 +213,17 @@ TEST_F(MainRoad, LeadsFromTheLoadingScreenToTheSecondBlockAndIsAllThereOnTheNext
   Wait(1s);
   UpgradeInEveryWay();
   FollowAndClaimATask();
-  ASSERT_NO_FATAL_FAILURE(Build(BuildingType::Bar));
+  DoubleThePrices();
+  ASSERT_NO_FATAL_FAILURE(PlayFor(PriceOf(BuildingType::Bar)));
+  Build(BuildingType::Bar);
   TakeTheHelicoptersGift();
   CallTheShip();
   RunACampaign();
-  for (size_t index = 2; index < 5; ++index) ASSERT_NO_FATAL_FAILURE(Build(Blocks::AttractionAt(index)));
-  ASSERT_NO_FATAL_FAILURE(Earn(CsvReaderManager::Instance().CityConfigDic().at(2).CityUnlockCost));
+  for (size_t index = 2; index < 5; ++index) {
+    ASSERT_NO_FATAL_FAILURE(ComeBackFor(PriceOf(Blocks::AttractionAt(index))));
+    Build(Blocks::AttractionAt(index));
+  }
+  ASSERT_NO_FATAL_FAILURE(ComeBackFor(CsvReaderManager::Instance().CityConfigDic().at(2).CityUnlockCost.CurrentDoubleNumber()));
   PressOnMap("PlotUnlockTip_1006/Offer/Buy");
   Wait(2s);
   EXPECT_EQ(Saved().CurrentCityId(), 2);

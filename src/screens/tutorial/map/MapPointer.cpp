@@ -4,6 +4,6 @@
 
 namespace seafront::inline Guide {
 
-void MapPointer::OnComponentUpdate() { Object().SetAlpha(GameUIUtils::HasShowOtherWindow() ? 0 : 1); }
+void MapPointer::OnComponentUpdate() { Object().SetAlpha(GameUIUtils::GetCurrentTopWindow() == WindowID::MainView ? 1 : 0); }
 
 }  // namespace seafront::inline Guide
