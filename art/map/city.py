@@ -26,7 +26,7 @@ def _group(name, children, **attributes):
 def _block(attraction):
     parts = [element("Widget", name=attraction.id, size=(500, 470), pivot=(0.5, 0.27), touch=True)]
     if cover := catalogue.ATTRACTIONS[attraction.id].cover:
-        parts.append(sprite(cover, name="Cover", field=COVER_FIELDS[attraction.id]))
+        parts.append(sprite("cover_rocks", (0, 0), sprite(cover, depth=1), name="Cover", field=COVER_FIELDS[attraction.id]))
     return sprite("ground_block", attraction.centre, *parts, name=f"{attraction.name}Block", layer=GROUND_LAYER)
 
 

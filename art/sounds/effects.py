@@ -87,7 +87,9 @@ def rewards():
                     *coins(7, 0.4, 0.2)],
         "EggConfetti": [(0, glide(700, 180, 0.07), 1), (0, puff(0.3, 1500, 6000, 18), 0.2),
                         *run(chime, "G5 C6 E6 G6", 0.06, 0.07, 0.6)],
-        "Bomb": [(0, glide(170, 45, 0.55, 6), 1), (0, puff(0.7, 80, 900, 7), 0.55), (0, puff(0.12, 800, 3000, 35), 0.2)],
+        # It starts with the pick: the fuse hisses once the egg has opened, until the bomb goes off.
+        "Bomb": [(0.38, puff(0.5, 3000, 7000, 2), 0.08), (0.86, glide(170, 45, 0.55, 6), 1),
+                 (0.86, puff(0.7, 80, 900, 7), 0.55), (0.86, puff(0.12, 800, 3000, 35), 0.2)],
     }
 
 

@@ -6,7 +6,9 @@
 #include "core/time/Timer.h"
 #include "core/utils/FpsShowUtils.h"
 #include "features/buffs/BuffComponents.h"
+#include "features/daily/DailyComponents.h"
 #include "features/marketing/MarketingComponents.h"
+#include "features/minigame/MiniGameComponents.h"
 #include "features/tasks/TaskComponents.h"
 #include "features/toys/ToyComponents.h"
 #include "features/vip/VipComponents.h"
@@ -18,6 +20,7 @@
 #include "screens/map/MapScreenComponents.h"
 #include "screens/offline/OfflineComponents.h"
 #include "screens/reset/ResetComponents.h"
+#include "screens/settings/SettingsComponents.h"
 #include "screens/toll/TollWindowComponents.h"
 #include "screens/tutorial/GuideComponents.h"
 #include "services/offers/MaxAdManager.h"
@@ -55,10 +58,13 @@ void RegisterGameComponents(ComponentTypes& types) {
   RegisterManagerComponents(types);
   types.Add<WatchVideoView>();
   RegisterMoverComponents(types);
+  RegisterSettingsComponents(types);
   RegisterMapComponents(types);
   RegisterMapScreenComponents(types);
   RegisterGuideComponents(types);
   RegisterToyComponents(types);
+  RegisterDailyComponents(types);
+  RegisterMiniGameComponents(types);
   RegisterShopComponents(types);
 }
 

@@ -127,6 +127,27 @@ TEST_F(MovingCity, AFullHotelJamsTheLanesWhichFillEvenlyBestFirst) {
   EXPECT_EQ(paid.Take().size(), 2U) << "neither booth waits";
 }
 
+TEST_F(MovingCity, SettingTheClockBackStallsNeitherCarsNorHelicopterNorVendingMachines) {
+  StartWithCars(10);
+  RunUntil([] { return IsShown("BoothBar0"); });
+  MoveClock(-24h);
+  const auto arrivals = [] { return Toll().GetTollStationPointModel(0).WaitingCount; };
+  const int before = arrivals();
+  RunUntil([&] { return TheHotel().UsingRooms() > 0 && arrivals() > before; });
+
+  MoveClock(1h);
+  Wait(1100ms);
+  EXPECT_TRUE(InstanceManager::PlaneManager().IsNeedShowPlane());
+  EXPECT_EQ(Count("Facilities/Reward"), 4U);
+}
+
+TEST_F(MovingCity, AResetLeavesNoBarOverAnEmptyBooth) {
+  StartWithCars(10);
+  RunUntil([] { return IsShown("BoothBar0"); });
+  ResetCity();
+  EXPECT_FALSE(IsShown("BoothBar0"));
+}
+
 TEST_F(MovingCity, ACarThatParksInAFullCityDrivesOffAndFreesItsRoom) {
   StartWithCars(0);
   Tuning().city_peopeo_max = 1;
@@ -212,6 +233,8 @@ TEST_F(MovingCity, TheFirstShipUnloadsByItselfAndTheNextWaitsForThePlayer) {
   RunUntil([] { return People().cityPeopleCount == 0; }, 180s);
   EXPECT_EQ(ship.CurState(), ShipComponent::SelfState::CANCLICK);
 
+  Cars().UpgradeHotelAddRoom(-1);  // A guest who stays.
+  TheHotel().EnterHotel();
   LookAt(At("Town/Ship").Position());
   Tap("Ship/Moored");
   Wait(500ms);
@@ -220,8 +243,8 @@ TEST_F(MovingCity, TheFirstShipUnloadsByItselfAndTheNextWaitsForThePlayer) {
   EXPECT_GT(People().cityPeopleCount, 0);
   EXPECT_FALSE(CanTap("Ship/Moored"));
   RunUntil([] { return People().cityPeopleCount == 0; }, 180s);
-  EXPECT_EQ(TheHotel().UsingRooms(), 0) << "the ship's driver had no room to give up";
-  EXPECT_EQ(Cars().LaveRooms(), TheHotel().TotalRooms());
+  EXPECT_EQ(TheHotel().UsingRooms(), 1) << "the ship's visitors have no room to give up";
+  EXPECT_EQ(Cars().LaveRooms(), TheHotel().LaveRooms());
 }
 
 TEST_F(MovingCity, TheHelicoptersGoldIsExactlyWhatItsOfferShowed) {

@@ -92,10 +92,14 @@ def dunes(pic):
     pic.floor().star(10, -52, 12, CORAL)
 
 
-def vacant_lot(pic, centrepiece):
-    centrepiece(pic.at(30, 84))
+def rocks(pic):
+    """The part of a vacant lot that is darkened while its block is for sale."""
     rock(pic.at(104, -10), 17)
     rock(pic.at(92, -38), 9)
+
+
+def vacant_lot(pic, centrepiece):
+    centrepiece(pic.at(30, 84))
     heap(pic.at(-84, 70), 30, shaded(SAND, 0.4))
     for u, v in ((110, 50), (-110, 10), (60, -96), (-70, -84)):
         for lean in (-7, 0, 7):
@@ -152,6 +156,7 @@ def sprites():
     yield "construction_dust", Picture.flat(dust).svg()
     yield "construction_hammer", Picture.flat(hammer).svg()
     yield "construction_star", Picture.flat(lambda pen: pen.star(0, 0, 20, SUN, stroke=WHITE, width=4)).svg()
+    yield "cover_rocks", Picture.of(rocks).svg()
     for name, centrepiece in (("crates", crates), ("meadow", meadow), ("tyres", old_tyres), ("dig", dig),
                               ("dunes", dunes)):
         yield f"cover_{name}", Picture.of(vacant_lot, centrepiece).svg(0.7)

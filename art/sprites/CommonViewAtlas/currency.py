@@ -58,7 +58,7 @@ def sprites():
     yield "icon_price", icon(price_tag)
     yield "icon_savings", icon(piggy_bank)
     yield "cash_middle", icon(props.cash, size=104, sharp_to=128)
-    yield "gold_special", icon(props.brick, size=104, sharp_to=192)
+    yield "gold_special", icon(props.brick, size=104, sharp_to=300)
     yield "cash_special", icon(cash_pile, sharp_to=320)
     yield "goldbrick_1", icon(lambda d: props.bricks(d, two_bricks), sharp_to=256)
     yield "goldbrick_2", icon(lambda d: props.bricks(d, three_bricks), sharp_to=320)

@@ -1,12 +1,13 @@
 """Grass, fields and gardens. A field fits under a block's picture, so one can lie on each plot that is still wild."""
 
+import math
 import random
 
 from kit.iso import Picture
 from kit.palette import (BROWN, CORAL, CREAM, GRASS, INK, LEAF, MINT, ORANGE, PINK, PURPLE, RED, SAND, SUN, TEAL, WHITE,
                          WOOD, dark, light, mix)
 from kit.pen import spread
-from map import colours
+from map import colours, layout
 
 HALF = 152
 
@@ -39,6 +40,40 @@ def grass():
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{side}" height="{side}" data-pivot="0 {side}">'
             f'<rect width="{side}" height="{side}" fill="{GRASS}"/>'
             f'<g stroke-linecap="round">{"".join(pic.sheet.elements)}</g></svg>')
+
+
+def lawn_for_sale():
+    """Lies on a block that is not bought, and leaves only its darkened kerb to be seen."""
+    pic, chance = Picture(), random.Random(5)
+    floor, half, front = pic.floor(), layout.HALF_PLOT + 4, layout.FORECOURT.v0
+    floor.rect(-half, front + 1, 2 * half, half - front - 1, light(GRASS, 0.3), 8)
+    for v in range(front + 44, half - 44, 88):
+        floor.rect(-half, v, 2 * half, 44, light(GRASS, 0.46))
+    for u in spread(half - 20, 20 - half, 5):
+        for v in spread(half - 20, front + 20, 8):
+            pen = pic.upright(u + chance.uniform(-20, 20), v + chance.uniform(-20, 20))
+            if chance.random() < 0.45:
+                _tuft(pen, mix(GRASS, LEAF, 0.6))
+            else:
+                _flower(pen.at(0, 0, 1.4), chance.choice([WHITE, SUN, PINK]))
+    corners = layout.Area(-half, front, half, half).grown(-14).corners()
+    for side in (2, 1, 3, 0):  # The far ones first.
+        _bunting(pic, corners[side], corners[(side + 1) % 4])
+    return pic.svg()
+
+
+def _bunting(pic, start, end):
+    """A string of pennants on stakes."""
+    spans, pennants = round(math.dist(start, end) / 105), 4
+    steps = spans * (pennants + 1)
+    string = [(start[0] + (end[0] - start[0]) * step / steps, start[1] + (end[1] - start[1]) * step / steps,
+               34 - 9 * abs(math.sin(math.pi * step / (pennants + 1)))) for step in range(steps + 1)]
+    pic.line(string, WHITE, 2.4)
+    for step, (u, v, z) in enumerate(string):
+        if step % (pennants + 1):
+            pic.upright(u, v, z).polygon([(-7, 0), (7, 0), (0, -16)], (CORAL, SUN, TEAL, WHITE)[step % (pennants + 1) - 1])
+        else:
+            pic.pole(u, v, 0, z + 4, WOOD, 5)
 
 
 def _bed(colour):
@@ -178,6 +213,7 @@ def wild_flowers(seed, shades):
 
 def sprites():
     yield "ground_grass", grass()
+    yield "ground_for_sale", lawn_for_sale()
     yield "ground_tulips_0", tulips([RED, SUN, PINK, WHITE])
     yield "ground_tulips_1", tulips([PINK, PURPLE, ORANGE, CORAL])
     yield "ground_lavender", lavender()

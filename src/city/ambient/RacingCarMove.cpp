@@ -1,5 +1,6 @@
 #include "city/ambient/RacingCarMove.h"
 
+#include "city/Facing.h"
 #include "city/ambient/Waypoint.h"
 #include "city/buildings/BuildingManager.h"
 #include "core/base/InstanceManager.h"
@@ -26,8 +27,7 @@ void RacingCarMove::OnComponentUpdate() {
 
 void RacingCarMove::FaceWaypoint() {
   if (moveIndex >= wayPoints.size()) return;
-  const Vec2 way = wayPoints[moveIndex] - Object().Position();
-  const int facing = (way.x < 0 ? 2 : 0) + (way.y > 0 ? 0 : 1);
+  const Facing facing = FacingAlong(wayPoints[moveIndex] - Object().Position());
   for (int index = 0; const Ref<Sprite>& look : carSprList) look->Object().SetActive(index++ == facing);
 }
 

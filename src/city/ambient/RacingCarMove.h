@@ -18,7 +18,7 @@ class RacingCarMove final : public ComponentBase {
 
   float speed = 0;
   int wayCount = 0;
-  std::vector<Ref<Sprite>> carSprList;  // Right and up, right and down, left and up, left and down.
+  std::vector<Ref<Sprite>> carSprList;  // One for each `Facing`.
   size_t moveIndex = 0;
   std::vector<Vec2> wayPoints;
 };

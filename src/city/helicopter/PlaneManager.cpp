@@ -48,7 +48,7 @@ void PlaneManager::Start() {
 
 void PlaneManager::UpdateState() {
   if (!isStart || !isArriveOriginPosition || isShowPlane) return;
-  if (TimeUtils::GetCurrentUTSeconds() - lastTimeTemp <= realInterval) return;
+  if (TimeUtils::Waited(lastTimeTemp, TimeUtils::GetCurrentUTSeconds()) <= realInterval) return;
   isShowPlane = true;
   MessageManager::Instance().SendMessage(MessageName::PlaneAnimationStateChangeAction);
 }

@@ -40,7 +40,8 @@ void HotelManager::RealInit() {
   hotelModel = Json::ReadSaved<HotelModel>(CommonDataHandler::Instance().HotelData(), "hotel").value_or(HotelModel());
   Save();
   usingRooms = 0;
-  UpdateDataTest();
+  totalRooms = GetTotalNums();
+  UpdateHotelPrice();
 }
 
 void HotelManager::UpdateDataTest() {

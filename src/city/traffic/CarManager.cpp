@@ -39,6 +39,7 @@ void CarManager::Start() {
 void CarManager::RestCity(bool isNeedRecycleAll) {
   laveRooms = InstanceManager::HotelManager().LaveRooms();
   if (isNeedRecycleAll) PoolManager::Instance().RecycleAll(PoolType::CarItem);
+  for (const Ref<ProgressContent>& bar : progressContentArray) CarComponent::DisappearProgress(bar.Get());
   carQueueDic.clear();
   lastRefrashCarTimetemp = 0;
   AddNewQueuePosition();
@@ -64,7 +65,7 @@ void CarManager::UpdateState() {
   if (!isStart) return;
   const float interval = kMillisecondsPerMinute / InstanceManager::MarketingManager().GetCarRefrashData();
   const std::int64_t now = TimeUtils::GetCurrentUTCMilliSeconds();
-  if (interval < static_cast<float>(now - lastRefrashCarTimetemp)) {
+  if (interval < static_cast<float>(TimeUtils::Waited(lastRefrashCarTimetemp, now))) {
     lastRefrashCarTimetemp = now;
     CreateCar();
   }
@@ -142,7 +143,7 @@ bool CarManager::Serve(CarModel& car) {
     return false;
   }
   const double wait = fastThrough ? 0 : kMillisecondsPerMinute / carsPerMinute;
-  return static_cast<double>(now - car.ArrivePayedPositionTimetemp) > wait && laveRooms > 0;
+  return static_cast<double>(TimeUtils::Waited(car.ArrivePayedPositionTimetemp, now)) > wait && laveRooms > 0;
 }
 
 void CarManager::Pay(Lane& lane) {
@@ -180,7 +181,7 @@ ProgressContent* CarManager::BarOf(const CarModel& car) const {
 void CarManager::CarLeavingParking(int carId, bool isNeedNotifyHotel) {
   if (isNeedNotifyHotel) {
     HotelManager& hotel = InstanceManager::HotelManager();
-    if (hotel.UsingRooms() > 0) ++laveRooms;  // A ship's first visitor drives off without ever having had a room.
+    if (hotel.UsingRooms() > 0) ++laveRooms;
     hotel.ExistHotel();
   }
   if (!CsvReaderManager::Instance().CarConfigModelDic().contains(carId)) return;

@@ -6,7 +6,6 @@
 #include "core/messages/MessageManager.h"
 #include "core/numbers/BigNumber.h"
 #include "core/save/CommonDataHandler.h"
-#include "core/time/GameTimeManager.h"
 #include "features/tasks/ChallengeManager.h"
 #include "features/tasks/TaskType.h"
 #include "platform/templates/Fields.h"
@@ -39,8 +38,8 @@ void VendingMachineComponent::OnComponentFixedUpdate() {
     if (InstanceManager::PeopleManager().IsTest) ClickVm();
     return;
   }
-  const auto waited = GameTimeManager::Instance().CurrentUtcSeconds() - machines.GetLastRefreshTime(vmId);
-  if (machines.GetRefreshTime(vmId) <= static_cast<double>(waited)) machines.UpdateRewardStatus(vmId, true);
+  if (machines.GetRefreshTime(vmId) <= static_cast<double>(machines.SecondsWaited(vmId)))
+    machines.UpdateRewardStatus(vmId, true);
 }
 
 void VendingMachineComponent::ClickVm() {

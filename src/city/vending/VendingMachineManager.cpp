@@ -6,6 +6,7 @@
 #include "config/CsvReaderManager.h"
 #include "core/base/InstanceManager.h"
 #include "core/time/GameTimeManager.h"
+#include "core/time/TimeUtils.h"
 #include "core/utils/RandomUtils.h"
 #include "core/wallet/GameDataManager.h"
 #include "features/toys/ToyEffectManager.h"
@@ -29,6 +30,10 @@ void VendingMachineManager::Start() {
 }
 
 bool VendingMachineManager::HaveReward(int vmId) const { return !IsTutorialOver() || vmDataDic.at(vmId).HaveReward; }
+
+std::int64_t VendingMachineManager::SecondsWaited(int vmId) {
+  return TimeUtils::Waited(vmDataDic.at(vmId).LastRefreshTime, GameTimeManager::Instance().CurrentUtcSeconds());
+}
 
 double VendingMachineManager::GetRefreshTime(int vmId) const {
   return IsTutorialOver() ? MachineRow(vmId).RefreshCd : 0;

@@ -26,6 +26,7 @@ class VendingMachineManager {
   bool IsStart() const { return isStart; }
   bool HaveReward(int vmId) const;
   std::int64_t GetLastRefreshTime(int vmId) const { return vmDataDic.at(vmId).LastRefreshTime; }
+  std::int64_t SecondsWaited(int vmId);
   /// The seconds that the machine takes to fill.
   double GetRefreshTime(int vmId) const;
   void UpdateRewardStatus(int vmId, bool haveReward) { vmDataDic.at(vmId).HaveReward = haveReward; }

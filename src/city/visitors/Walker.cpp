@@ -48,8 +48,7 @@ void Walker::PickLook() {
 void Walker::Face(Vec2 from, Vec2 point) {
   // A route begins where the walker stands, and turning to that point would be a flicker.
   if (point == from) return;
-  const bool up = point.y > from.y;
-  facing = point.x < from.x ? (up ? L_U : L_D) : (up ? R_U : R_D);
+  facing = FacingAlong(point - from);
   for (const int side : {R_U, R_D, L_U, L_D}) peopleSprList[side]->Object().SetActive(side == facing);
   Bounce(0);
 }

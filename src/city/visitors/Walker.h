@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "city/Facing.h"
 #include "city/visitors/PeopleModel.h"
 #include "city/visitors/WalkingAgent.h"
 #include "core/base/ComponentBase.h"
@@ -17,17 +18,11 @@ class PeopleManager;
 /// Template: `_Speed` (map units a frame), `_StopDistance`, `_PeopleSprList` (one sprite for each facing).
 class Walker : public ComponentBase, protected WalkingAgent::Listener {
  public:
-  // Facings, as positions in `_PeopleSprList`: right or left, up or down.
-  static constexpr int R_U = 0;
-  static constexpr int R_D = 1;
-  static constexpr int L_U = 2;
-  static constexpr int L_D = 3;
   static constexpr std::string_view PEOPLE_UP = "people_up_";
   static constexpr std::string_view PEOPLE_DWON = "people_down_";
 
   PeopleStatusType PeopleStatus() const { return peopleStatus; }
   void SetPeopleStatus(PeopleStatusType value) { peopleStatus = value; }
-  int Facing() const { return facing; }
 
  protected:
   void Bind(Fields& fields) override;
@@ -54,7 +49,7 @@ class Walker : public ComponentBase, protected WalkingAgent::Listener {
   void Bounce(float height);
 
   PeopleStatusType peopleStatus = PeopleStatusType::Standby;
-  int facing = R_D;
+  Facing facing = R_D;
   int strideFrame = 0;
   std::vector<Vec2> path;
   size_t currentWaypoint = 0;

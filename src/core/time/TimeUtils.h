@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -26,6 +27,12 @@ class TimeUtils {
   static std::int64_t GetCurrentUTCMilliSeconds();
   static std::int64_t GetUTCMilliSecondsByDateTime(UtcTime time) { return (time - Epoch).count(); }
   static std::int64_t GetUTCMilliSecondsByDateTime(LocalTime time);
+  /// The time from a wait's `start` to `now`. If the device's clock was set back before the start, the wait starts
+  /// again, where it would otherwise stand still until the clock had caught up.
+  static std::int64_t Waited(std::int64_t& start, std::int64_t now) {
+    start = std::min(start, now);
+    return now - start;
+  }
   static std::int64_t GetTomorrowBeginUTCSconds();
   static UtcTime FromEpochSeconds(double totalSeconds);
   static LocalTime LocalNow();

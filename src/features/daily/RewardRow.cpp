@@ -13,6 +13,8 @@ const ItemConfigCSVAutoModel& RewardItemOf(const RewardRow& row) {
   return AutoCsvReaderManager::Instance().ItemConfigCSVAutoModelDic().at(row.itemId);
 }
 
+ChestBoxType BoxTypeOf(const RewardRow& row) { return static_cast<ChestBoxType>(RewardItemOf(row).sub_id); }
+
 }  // namespace
 
 std::string RewardRow::Icon() const { return RewardItemOf(*this).item_icon; }
@@ -29,7 +31,16 @@ void RewardRow::Pay(const BigNumber& secondRev, int multiplier) const {
     case RewardCategory::GoldBricks:
       CommonButton::ReceiveCurrency(ItemType::GoldBrick, BigNumber(static_cast<double>(amount) * multiplier));
       break;
-    case RewardCategory::CardBox: CardBoxOpener::Open(static_cast<ChestBoxType>(RewardItemOf(*this).sub_id)); break;
+    case RewardCategory::CardBox: CardBoxOpener::Open(BoxTypeOf(*this)); break;
+  }
+}
+
+void RewardRow::Credit(const BigNumber& secondRev) const {
+  auto& wallet = GameDataManager::Instance();
+  switch (category) {
+    case RewardCategory::Cash: wallet.GoodsChange(ItemType::Cash, CashValue(secondRev), true); break;
+    case RewardCategory::GoldBricks: wallet.GoodsChange(ItemType::GoldBrick, Truncate(amount), true); break;
+    case RewardCategory::CardBox: CardBoxOpener::OpenUnseen(BoxTypeOf(*this)); break;
   }
 }
 

@@ -20,6 +20,8 @@ struct RewardRow {
   std::string AmountText(const BigNumber& secondRev) const;
   /// Flies cash or gold bricks to the counter, or opens one card box. An unknown category pays nothing.
   void Pay(const BigNumber& secondRev, int multiplier = 1) const;
+  /// Hands it over at once and shows nothing: for a reward that is still owed when the player quits.
+  void Credit(const BigNumber& secondRev) const;
 
   RewardCategory category = RewardCategory::Cash;
   int itemId = 0;

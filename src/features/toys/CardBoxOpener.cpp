@@ -22,6 +22,11 @@ void ShowReveal(const ToyDrawCopy& toys, ChestBoxType type) {
   GameUIUtils::ShowWindow(WindowID::NewToyChoiceResultView, NewToyChoiceResultComtextData(toys, type));
 }
 
+void CommitBox(const ToyDraw& draw, ChestBoxType type) {
+  InstanceManager::ToyManager().FireReward(draw);
+  InstanceManager::ChallengeManager().CheckAndChangeTask(TaskType::OpenBoxCount, static_cast<int>(type), 1);
+}
+
 }  // namespace
 
 const ChestConfigModel& CardBoxOpener::Row(ChestBoxType type) {
@@ -39,9 +44,12 @@ bool CardBoxOpener::Open(ChestBoxType type) {
   if (draw.empty()) return false;
   GameUIUtils::CloseWindow(WindowID::NewToyChoiceView);  // Open only when the box came from there.
   ShowReveal(ToyManager::CloneBaseToyModel(draw), type);
-  InstanceManager::ToyManager().FireReward(draw);
-  InstanceManager::ChallengeManager().CheckAndChangeTask(TaskType::OpenBoxCount, static_cast<int>(type), 1);
+  CommitBox(draw, type);
   return true;
+}
+
+void CardBoxOpener::OpenUnseen(ChestBoxType type) {
+  if (const ToyDraw draw = DrawBox(type); !draw.empty()) CommitBox(draw, type);
 }
 
 void CardBoxOpener::OpenNextInStock(ChestBoxType type) {

@@ -16,6 +16,8 @@ class CardBoxOpener {
   static bool IsFree(ChestBoxType type);
   /// Counts for the tasks. Returns false, having done nothing, when no toy is left to draw.
   static bool Open(ChestBoxType type);
+  /// The same with no reveal, for a box that is still owed when the player quits.
+  static void OpenUnseen(ChestBoxType type);
   /// Takes a box from the stock and opens it, without counting for the tasks. An empty box is not taken.
   static void OpenNextInStock(ChestBoxType type);
 };

@@ -122,6 +122,7 @@ TEST_F(CityMap, BlocksAreBoughtOneByOneAndEachWaitsForTheLastBuilding) {
   EXPECT_THAT(Shown("BlockUnlock"), ElementsAre("PlotUnlockTip_1007"));
   EXPECT_EQ(TintOf("ThemeParkBlock"), Blocks::kUnbought);
   EXPECT_EQ(TintOf("ThemeParkBlock/Cover"), Blocks::kUnbought);
+  EXPECT_TRUE(IsShown("PlotUnlockTip_1007/Lawn"));
   const BigNumber price = InstanceManager::CityManager().CityConfigDic().at(3).CityUnlockCost;
   SetCash(BigNumber(price).Times(0.99));
   EXPECT_FALSE(At("PlotUnlockTip_1007/Offer/Buy").Get<Collider>().Enabled());

@@ -151,6 +151,11 @@ const Shots kMapShots{
      }},
     {"city-building", ShowBuilding},
     {"city-countdown", ShowCountdown},
+    {"city-for-sale",
+     [](Studio& game) {
+       StartInCity(game, {.buildings = 6});
+       LookAt(SightOf(6), 0.9F);
+     }},
     {"city-fast-through",
      [](Studio& game) {
        LiveIn(game, {});

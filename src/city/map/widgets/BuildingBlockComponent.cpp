@@ -58,13 +58,12 @@ void BuildingBlockComponent::ShowSavedState() {
 }
 
 void BuildingBlockComponent::ShowCover(BuildingType type, bool shown) {
-  if (covers.contains(type)) covers.at(type)->SetActive(shown);
+  if (covers.contains(type)) covers.at(type)->Object().SetActive(shown);
   if (type == BuildingType::VehicleStore) vehicleStoreBaseTrack->SetActive(!shown);
 }
 
 void BuildingBlockComponent::TintCover(BuildingType type, Color tint) {
-  if (!covers.contains(type)) return;
-  for (Widget* part : covers.at(type)->AllInChildren<Widget>(Inactive::Include)) part->SetTint(tint);
+  if (covers.contains(type)) covers.at(type)->SetTint(tint);
 }
 
 }  // namespace seafront

@@ -5,6 +5,7 @@
 #include "core/base/BuildingType.h"
 #include "core/base/ComponentBase.h"
 #include "platform/base/Color.h"
+#include "platform/widgets/Widget.h"
 
 namespace seafront {
 
@@ -18,10 +19,10 @@ class BuildingBlockComponent final : public ComponentBase {
 
   void ShowSavedState();
   void ShowCover(BuildingType type, bool shown);
-  /// Does nothing for a site without a cover.
+  /// What hangs from the cover keeps its colours. Does nothing for a site without a cover.
   void TintCover(BuildingType type, Color tint);
 
-  std::map<BuildingType, Ref<Node>> covers;
+  std::map<BuildingType, Ref<Widget>> covers;
   Ref<Node> vehicleStoreBaseTrack;
 };
 

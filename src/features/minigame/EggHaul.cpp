@@ -1,0 +1,41 @@
+#include "features/minigame/EggHaul.h"
+
+#include "features/toys/CardBoxOpener.h"
+#include "platform/base/Numeric.h"
+
+namespace seafront {
+namespace {
+
+constexpr RewardCategory kCurrencies[] = {RewardCategory::Cash, RewardCategory::GoldBricks};
+constexpr ChestBoxType kChestType = ChestBoxType::RareType;
+
+}  // namespace
+
+void EggHaul::Add(const RewardRow& reward) {
+  switch (reward.category) {
+    case RewardCategory::Cash: cashNum += reward.amount; break;
+    case RewardCategory::GoldBricks: goldNum += Truncate(reward.amount); break;
+    case RewardCategory::CardBox: chestNum += Truncate(reward.amount); break;
+  }
+}
+
+void EggHaul::Pay(int multiplier) const {
+  for (const RewardCategory currency : kCurrencies) {
+    if (Has(currency)) Total(currency).Pay(secondRev, multiplier);
+  }
+  if (chestNum > 0) CardBoxOpener::Open(kChestType);
+}
+
+void EggHaul::Credit() const {
+  for (const RewardCategory currency : kCurrencies) {
+    if (Has(currency)) Total(currency).Credit(secondRev);
+  }
+  if (chestNum > 0) CardBoxOpener::OpenUnseen(kChestType);
+}
+
+RewardRow EggHaul::Total(RewardCategory category) const {
+  const int count = category == RewardCategory::GoldBricks ? goldNum : chestNum;
+  return {.category = category, .amount = category == RewardCategory::Cash ? cashNum : static_cast<float>(count)};
+}
+
+}  // namespace seafront

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "features/daily/RewardRow.h"
+
+namespace seafront {
+
+/// What the rounds of one egg game have brought so far.
+struct EggHaul {
+  /// In the order in which the game lists them.
+  static constexpr RewardCategory kCategories[] = {RewardCategory::Cash, RewardCategory::GoldBricks,
+                                                   RewardCategory::CardBox};
+
+  void Add(const RewardRow& reward);
+  bool Has(RewardCategory category) const { return Total(category).amount > 0; }
+  std::string Text(RewardCategory category) const { return Total(category).AmountText(secondRev); }
+
+  /// Any number of chests opens one rare box, whatever the multiplier.
+  void Pay(int multiplier) const;
+  /// Hands it over at once and shows nothing.
+  void Credit() const;
+
+  float cashNum = 0;  ///< Seconds of income.
+  int goldNum = 0;
+  int chestNum = 0;
+  BigNumber secondRev;
+
+ private:
+  RewardRow Total(RewardCategory category) const;
+};
+
+}  // namespace seafront

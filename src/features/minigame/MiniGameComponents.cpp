@@ -1,0 +1,14 @@
+#include "features/minigame/MiniGameComponents.h"
+
+#include "features/minigame/EggFrenzyGameView.h"
+#include "features/minigame/EggFrenzyProgress.h"
+#include "features/minigame/EggFrenzyView.h"
+#include "features/minigame/EggItem.h"
+
+namespace seafront {
+
+void RegisterMiniGameComponents(ComponentTypes& types) {
+  types.Add<EggFrenzyView, EggFrenzyGameView, EggFrenzyProgress, EggItem>();
+}
+
+}  // namespace seafront
