@@ -27,7 +27,8 @@ class GoToButton : public Play, public testing::WithParamInterface<Vec2> {
       const auto three = std::span(trips).subspan(first, std::min<size_t>(3, trips.size() - first));
       StartWith(city, three);
       for (size_t slot = 0; slot < three.size(); ++slot) {
-        for (const float zoom : {ResourcesHelper::CAMERA_MAX_SIZE, ResourcesHelper::CAMERA_MIN_SIZE}) Follow(slot, three[slot], zoom);
+        for (const float zoom : {ResourcesHelper::CAMERA_MAX_SIZE, ResourcesHelper::CAMERA_MIN_SIZE})
+          Follow(slot, three[slot], zoom);
       }
       Kill();
       host.store.Restore({});
@@ -50,7 +51,8 @@ class GoToButton : public Play, public testing::WithParamInterface<Vec2> {
   }
 
   void Follow(size_t slot, const Trip& trip, float zoom) {
-    SCOPED_TRACE(fmt::format("kind {} for {}{} at zoom {}", static_cast<int>(trip.type), trip.onMap, trip.control, zoom));
+    SCOPED_TRACE(
+        fmt::format("kind {} for {}{} at zoom {}", static_cast<int>(trip.type), trip.onMap, trip.control, zoom));
     LookAt({-1900, -1100}, zoom);
     Tap(fmt::format("TaskBar/Slot{}", slot));
     Wait(500ms);
@@ -96,8 +98,9 @@ TEST_P(GoToButton, EndsAtEveryBlockOnOfferAndTheAttractionBeforeIt) {
     const int newest = 1003 + block;
     const std::string plot = fmt::format("Block/{}", newest);
     const std::string offer = fmt::format("PlotUnlockTip_{}/Offer/Buy", newest + 1);
-    Travel({.buildings = newest - 1000},
-           {{TaskType::BuyPlot, 0, block, offer, ""}, {TaskType::BuildingUpLv, newest, 0, plot, ""}, {TaskType::BuildingPeopleCount, newest, 0, plot, plot}});
+    Travel({.buildings = newest - 1000}, {{TaskType::BuyPlot, 0, block, offer, ""},
+                                          {TaskType::BuildingUpLv, newest, 0, plot, ""},
+                                          {TaskType::BuildingPeopleCount, newest, 0, plot, plot}});
   }
 }
 

@@ -30,10 +30,11 @@ class MainRoad : public Play {
 
   /// What the player has achieved, as the running game knows it.
   static std::string Progress() {
-    return fmt::format("{} {} hotel {} lanes {} billboard {} block {} gold {}", Json::Write(Buildings().UnlockedBulidingDataDic()),
-                       Json::Write(InstanceManager::ChallengeManager().GetCurDoingTasks()),
-                       InstanceManager::HotelManager().CurrentHotelLevel(), InstanceManager::TollStationManager().BuiltPointNum(),
-                       InstanceManager::MarketingManager().CurrentBillboardLevel(), Saved().CurrentCityId(), Saved().GoldBrick());
+    return fmt::format(
+        "{} {} hotel {} lanes {} billboard {} block {} gold {}", Json::Write(Buildings().UnlockedBulidingDataDic()),
+        Json::Write(InstanceManager::ChallengeManager().GetCurDoingTasks()),
+        InstanceManager::HotelManager().CurrentHotelLevel(), InstanceManager::TollStationManager().BuiltPointNum(),
+        InstanceManager::MarketingManager().CurrentBillboardLevel(), Saved().CurrentCityId(), Saved().GoldBrick());
   }
 
   void Press(std::string_view path) {
@@ -102,7 +103,8 @@ class MainRoad : public Play {
     Press("HotelView/Close");
     PressOnMap("TollPlaza/TollStation");
     BuyIfCheap("TollStationView/Next/Buy", 0.1);
-    for (size_t lane = 0; lane < Count("TollStationView/Built"); ++lane) BuyIfCheap(fmt::format("TollStationView/Built[{}]/Buy", lane), 0.03);
+    for (size_t lane = 0; lane < Count("TollStationView/Built"); ++lane)
+      BuyIfCheap(fmt::format("TollStationView/Built[{}]/Buy", lane), 0.03);
     Press("TollStationView/Close");
     PressOnMap("Facilities/Billboard");
     BuyIfCheap("ManagerView/Billboard/Buy", 0.1);
@@ -133,10 +135,13 @@ class MainRoad : public Play {
       Wait(1s);
       Press("OfflineView/Claim");
       Wait(3s);
+      if (IsShown("DailyCheckView")) Press("DailyCheckView/Close");
     }
   }
 
-  static double PriceOf(BuildingType type) { return Buildings().GetBuildingConfig(type).UnlocBuildingCost.CurrentDoubleNumber(); }
+  static double PriceOf(BuildingType type) {
+    return Buildings().GetBuildingConfig(type).UnlocBuildingCost.CurrentDoubleNumber();
+  }
 
   void Build(BuildingType type) {
     PressOnMap(fmt::format("Build_{}", IdOf(type)));
@@ -170,7 +175,8 @@ class MainRoad : public Play {
     Press("TaskBar/Slot1/Complete");
     const double before = Cash();
     Tap("TaskItemView/Claim");
-    EXPECT_GE(Cash() - before, ChallengeManager::GetTaskConfigeDataByTaskId(task)->RewardNums.CurrentDoubleNumber() - 0.01);
+    EXPECT_GE(Cash() - before,
+              ChallengeManager::GetTaskConfigeDataByTaskId(task)->RewardNums.CurrentDoubleNumber() - 0.01);
     Wait(2s);
     EXPECT_NE(InstanceManager::ChallengeManager().GetCurDoingTasks().at(1).taskId, task);
   }
@@ -223,7 +229,8 @@ TEST_F(MainRoad, LeadsFromTheLoadingScreenToTheSecondBlockAndIsAllThereOnTheNext
     ASSERT_NO_FATAL_FAILURE(ComeBackFor(PriceOf(Blocks::AttractionAt(index))));
     Build(Blocks::AttractionAt(index));
   }
-  ASSERT_NO_FATAL_FAILURE(ComeBackFor(CsvReaderManager::Instance().CityConfigDic().at(2).CityUnlockCost.CurrentDoubleNumber()));
+  ASSERT_NO_FATAL_FAILURE(
+      ComeBackFor(CsvReaderManager::Instance().CityConfigDic().at(2).CityUnlockCost.CurrentDoubleNumber()));
   PressOnMap("PlotUnlockTip_1006/Offer/Buy");
   Wait(2s);
   EXPECT_EQ(Saved().CurrentCityId(), 2);

@@ -30,7 +30,8 @@ std::optional<BuildingType> Blocks::Next() {
 
 bool Blocks::IsNextOnOffer() {
   const BuildingType newest = InstanceManager::CityManager().GetCanUnlockBuildingMaxType();
-  return Next() && (CommonDataHandler::Instance().CurrentCityId() < 2 || InstanceManager::BuildingManager().BuildingIsUnlock(newest));
+  return Next() && (CommonDataHandler::Instance().CurrentCityId() < 2 ||
+                    InstanceManager::BuildingManager().BuildingIsUnlock(newest));
 }
 
 std::int64_t Blocks::CountdownLeft(BuildingType type) {

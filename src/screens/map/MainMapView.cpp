@@ -20,8 +20,7 @@ namespace {
 const CityConfigModel& LastShownCity() {
   const CityManager& cities = InstanceManager::CityManager();
   const int city = CommonDataHandler::Instance().CurrentCityId();
-  return Blocks::IsNextOnOffer() ? cities.CityConfigDic().at(city + 1)
-                                                               : cities.CityConfigModel();
+  return Blocks::IsNextOnOffer() ? cities.CityConfigDic().at(city + 1) : cities.CityConfigModel();
 }
 
 }  // namespace

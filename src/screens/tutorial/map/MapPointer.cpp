@@ -4,6 +4,8 @@
 
 namespace seafront::inline Guide {
 
-void MapPointer::OnComponentUpdate() { Object().SetAlpha(GameUIUtils::GetCurrentTopWindow() == WindowID::MainView ? 1 : 0); }
+void MapPointer::OnComponentUpdate() {
+  Object().SetAlpha(GameUIUtils::GetCurrentTopWindow() == WindowID::MainView ? 1 : 0);
+}
 
 }  // namespace seafront::inline Guide
