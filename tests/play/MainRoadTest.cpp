@@ -135,7 +135,9 @@ class MainRoad : public Play {
       Wait(1s);
       Press("OfflineView/Claim");
       Wait(3s);
-      if (IsShown("DailyCheckView")) Press("DailyCheckView/Close");
+      for (const char* greeting : {"DailyCheckView/Close", "SubscriptionView/Close"}) {
+        if (IsShown(greeting)) Press(greeting);
+      }
     }
   }
 
