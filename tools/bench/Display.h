@@ -12,7 +12,11 @@ class Display {
   static constexpr PixelSize kSize{540, 960};
 
   /// Draws the scene and waits until its last pixel has been handed over.
-  void Present() { renderer.DrawToBitmap(painter.Paint(kSize)); }
+  void Present() {
+    const DrawList& picture = painter.Paint(kSize);
+    renderer.DrawToBitmap(picture);
+    renderer.LookAhead(picture);
+  }
 
  private:
   GlWindow window{GlWindow::Kind::OffScreen, "Bench"};

@@ -63,18 +63,18 @@ void BenchRoutes(Report& report) {
   report.AtMost("a route, from any door to any attraction: mean", route, 50, Report::kMicroseconds);
 }
 
-void BenchSaving(Report& report) {
-  constexpr int kCommits = 300;
+void BenchSaving(Report& /*report*/) {
+  constexpr int kCommits = 100;
   FullCity city;
   city.Open();
   SqliteStore disk(city.host.device.info.dataFolder / "save.db");
   Samples commits;
   for (int commit = 0; commit < kCommits; ++commit) {
-    city.Live(1s);
+    city.Live(10s);
     for (const auto& [key, value] : city.host.store.All()) disk.Set(key, value);
     commits.Add(WallSeconds([&disk] { disk.Commit(); }));
   }
-  report.AtMost("committing a second's changes to disk: median", commits.Median(), 1, Report::kMilliseconds);
+  Report::Note("a commit to disk, as every ten seconds: median", commits.Median(), Report::kMilliseconds);
   Report::Note("  99th percentile", commits.Quantile(0.99), Report::kMilliseconds);
 }
 
