@@ -1,6 +1,8 @@
 #include "app/GameComponents.h"
 
 #include "app/GameController.h"
+#include "app/devtools/GameTestView.h"
+#include "app/devtools/NumericalTest.h"
 #include "city/MoverComponents.h"
 #include "city/map/MapComponents.h"
 #include "core/time/Timer.h"
@@ -59,6 +61,7 @@ void RegisterGameComponents(ComponentTypes& types) {
   types.Add<WatchVideoView>();
   RegisterMoverComponents(types);
   RegisterSettingsComponents(types);
+  types.Add<GameTestView, NumericalTest>();
   RegisterMapComponents(types);
   RegisterMapScreenComponents(types);
   RegisterGuideComponents(types);
