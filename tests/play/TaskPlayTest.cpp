@@ -99,6 +99,18 @@ TEST_F(TaskPlay, TheLastBlockReplacesABlockTaskInItsSlot) {
   EXPECT_EQ(TextOf("TaskBar/Slot0/Bar"), "0/4");
 }
 
+TEST_F(TaskPlay, ATutorialWhoseTasksWereLostShowsItsFirstTaskAgain) {
+  StartInCity(*this);
+  for (const int guideIndex : {6, 8}) {
+    Saved().SetCurrentCompleteTriggleGuideIndex(guideIndex);
+    Saved().SetTasksData("");
+    QuitAndRestart();
+    RunUntil([] { return IsShown("MainView"); });
+    Wait(1s);
+    EXPECT_TRUE(CanTap("TaskBar/Slot1")) << guideIndex;
+  }
+}
+
 TEST_F(TaskPlay, HintsOverTheManagerWindowPlayOneAfterAnother) {
   StartWithTasks({"1,1,10,0,0,1,2,1", "2,2,3,0,0,1,1,1"});
   Tap("MainView/ManagerBtn");
