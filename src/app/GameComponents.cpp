@@ -44,13 +44,11 @@ void RegisterGameComponents(ComponentTypes& types) {
   RegisterAdaptationComponents(types);
   RegisterEffectComponents(types);
   RegisterLanguageComponents(types);
-  types.Add<SoundManager>();
   RegisterBuildingWindowComponents(types);
   RegisterTollWindowComponents(types);
   types.Add<HotelView>();
   types.Add<GameController, Timer, FpsShowUtils>();
   types.Add<SoundManager, MaxAdManager>();
-  types.Add<GameController, Timer>();
   RegisterTaskComponents(types);
   RegisterBuffComponents(types);
   RegisterMarketingComponents(types);

@@ -39,8 +39,8 @@ class DeveloperTools : public Play {
   }
 
   static bool IsAtTopLevel(BuildingType type) {
-    const BuildingManager& buildings = InstanceManager::BuildingManager();
-    return buildings.GetBuildingData(type).Level == buildings.GetBuildingConfig(type).BuildingMaxLevel;
+    constexpr int kDeveloperLevel = 5000;
+    return InstanceManager::BuildingManager().GetBuildingData(type).Level == kDeveloperLevel;
   }
 
   static int ToyLevel() { return InstanceManager::ToyManager().GetBaseToySaveModelById("1")->CurrentLevel; }

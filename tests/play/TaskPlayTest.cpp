@@ -83,13 +83,14 @@ TEST_F(TaskPlay, ATaskThatArrivesCompleteTakesNoTapUntilItsBarHasFilled) {
 
 TEST_F(TaskPlay, GoingToWhatIsOutOfReachShowsTheNextStepTowardsIt) {
   StartWithTasks({"1,1,1,1002,0,5,2,1", "2,2,2,1009,0,5,2,1", "3,3,9,0,0,1,2,1"});
+  InstanceManager::CityManager().UnlockNewBlock();
   MessageLog camera{MessageName::TaskMoveCameraToBuiling, MessageName::TaskMoveCameraToBlock};
   for (const char* slot : {"Slot0", "Slot1", "Slot2"}) {
     OpenSlot(slot);
     Tap("TaskItemView/Go");
     Wait(1s);
   }
-  EXPECT_THAT(camera.Take(), ElementsAre("TaskMoveCameraToBuiling 1002", "TaskMoveCameraToBuiling 1005"));
+  EXPECT_THAT(camera.Take(), ElementsAre("TaskMoveCameraToBuiling 1002", "TaskMoveCameraToBuiling 1006"));
   EXPECT_TRUE(IsShown("ManagerView/Market"));
 }
 

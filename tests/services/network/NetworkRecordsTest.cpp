@@ -14,7 +14,7 @@ using NetworkRecords = RunTest;
 struct Greeting : RequestInput<Greeting> {
   std::string name;
 
-  void JsonKeys(auto key) { key(GameConfigConst::USER, name); }
+  void JsonKeys(auto key) { key(std::string(GameConfigConst::USER), name); }
 };
 
 TEST_F(NetworkRecords, TheSettingsFollowServerAndPlatformAndMayBeMissing) {
