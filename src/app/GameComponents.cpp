@@ -1,6 +1,8 @@
 #include "app/GameComponents.h"
 
 #include "app/GameController.h"
+#include "app/devtools/GameTestView.h"
+#include "app/devtools/NumericalTest.h"
 #include "city/MoverComponents.h"
 #include "city/map/MapComponents.h"
 #include "core/time/Timer.h"
@@ -20,6 +22,7 @@
 #include "screens/map/MapScreenComponents.h"
 #include "screens/offline/OfflineComponents.h"
 #include "screens/reset/ResetComponents.h"
+#include "screens/settings/SettingsComponents.h"
 #include "screens/toll/TollWindowComponents.h"
 #include "screens/tutorial/GuideComponents.h"
 #include "services/offers/MaxAdManager.h"
@@ -41,13 +44,11 @@ void RegisterGameComponents(ComponentTypes& types) {
   RegisterAdaptationComponents(types);
   RegisterEffectComponents(types);
   RegisterLanguageComponents(types);
-  types.Add<SoundManager>();
   RegisterBuildingWindowComponents(types);
   RegisterTollWindowComponents(types);
   types.Add<HotelView>();
   types.Add<GameController, Timer, FpsShowUtils>();
   types.Add<SoundManager, MaxAdManager>();
-  types.Add<GameController, Timer>();
   RegisterTaskComponents(types);
   RegisterBuffComponents(types);
   RegisterMarketingComponents(types);
@@ -57,6 +58,8 @@ void RegisterGameComponents(ComponentTypes& types) {
   RegisterManagerComponents(types);
   types.Add<WatchVideoView>();
   RegisterMoverComponents(types);
+  RegisterSettingsComponents(types);
+  types.Add<GameTestView, NumericalTest>();
   RegisterMapComponents(types);
   RegisterMapScreenComponents(types);
   RegisterGuideComponents(types);
