@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "platform/input/Collider.h"
+#include "soak/faults/Dice.h"
+#include "support/Driver.h"
+#include "ui/windows/WindowID.h"
+
+namespace seafront {
+
+/// Touches the screen at random: mostly what the top window offers, and of that what it has touched least.
+class Monkey {
+ public:
+  Monkey(Driver& game, Dice& dice) : game(game), dice(dice) {}
+
+  /// One tap, drag, hold or pinch, and the pause after it.
+  void Touch();
+  /// What the latest touch was, for reports.
+  const std::string& LastTouch() const { return lastTouch; }
+
+  /// Leaves whatever is open as a player would, then proves that the main screen opens a window and that the map moves.
+  /// Raises when there is no way back. The tutorial must be over.
+  void ReturnToMainScreen();
+
+ private:
+  struct Target {
+    Vec2 point;
+    std::string path;
+  };
+
+  Target ChooseTarget();
+  Vec2 AnyPoint();
+  void Press(Vec2 point, int frames);
+  void Pause();
+
+  bool MainScreenAnswers();
+  bool MapMoves();
+  void TryToLeave();
+
+  Driver& game;
+  Dice& dice;
+  std::map<std::string, int> timesTouched;
+  std::string lastTouch = "before the first touch";
+};
+
+}  // namespace seafront

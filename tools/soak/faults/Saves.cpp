@@ -1,0 +1,58 @@
+#include "soak/faults/Saves.h"
+
+#include "city/buildings/BuildingManager.h"
+#include "core/base/InstanceManager.h"
+#include "core/save/CommonDataHandler.h"
+#include "core/wallet/GameDataManager.h"
+#include "features/toys/CardBoxManager.h"
+#include "features/toys/ToyManager.h"
+#include "platform/base/Error.h"
+#include "support/CityState.h"
+
+namespace seafront {
+namespace {
+
+struct Estate {
+  CityState city;
+  int resetLevel;
+  BigNumber cash;
+  int gold;
+  int boxesOfEachKind;
+  int toyLevel;
+};
+
+constexpr int kBoxKinds = 4;
+
+// Neither can buy everything, so that purchases are refused too.
+const Estate kMidGame{{.buildings = 6, .stage = 4}, 1, BigNumber(60, 3), 400, 1, 0};
+const Estate kFull{{.buildings = 14, .stage = 16}, 7, BigNumber(900, 9), 20'000, 5, 2};
+
+void Endow(const Estate& estate) {
+  CommonDataHandler::Instance().SetResetLevel(estate.resetLevel);
+  GameDataManager& wallet = GameDataManager::Instance();
+  wallet.SetCashCount(estate.cash);
+  wallet.SetGlodBrickCount(estate.gold);
+  wallet.SetDiamondsCount(estate.gold);
+  for (int kind = 1; kind <= kBoxKinds; ++kind) {
+    InstanceManager::CardBoxManager().ObtainUseCountByType(kind, estate.boxesOfEachKind);
+  }
+  if (estate.toyLevel == 0) return;
+  ToyManager& toys = InstanceManager::ToyManager();
+  for (const auto& toy : toys.Records()) toys.SaveToyIdAndLevelForTest(std::to_string(toy->ToyId), estate.toyLevel);
+}
+
+}  // namespace
+
+KeyValueStore::Entries MakeSave(Progress progress) {
+  if (progress == Progress::New) return {};
+  const Estate& estate = progress == Progress::Full ? kFull : kMidGame;
+  Game game;
+  StartInCity(game, estate.city);
+  Endow(estate);
+  game.Wait(2s);
+  game.Quit();
+  if (!game.host.errors.empty()) Raise("making a save logged: {}", game.host.errors.front());
+  return game.host.store.All();
+}
+
+}  // namespace seafront
