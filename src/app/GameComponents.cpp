@@ -20,6 +20,7 @@
 #include "screens/map/MapScreenComponents.h"
 #include "screens/offline/OfflineComponents.h"
 #include "screens/reset/ResetComponents.h"
+#include "screens/settings/SettingsComponents.h"
 #include "screens/toll/TollWindowComponents.h"
 #include "screens/tutorial/GuideComponents.h"
 #include "services/offers/MaxAdManager.h"
@@ -57,6 +58,7 @@ void RegisterGameComponents(ComponentTypes& types) {
   RegisterManagerComponents(types);
   types.Add<WatchVideoView>();
   RegisterMoverComponents(types);
+  RegisterSettingsComponents(types);
   RegisterMapComponents(types);
   RegisterMapScreenComponents(types);
   RegisterGuideComponents(types);

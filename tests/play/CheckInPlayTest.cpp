@@ -105,7 +105,8 @@ TEST_F(CheckInPlay, TheDailyGiftIsClaimedOncePerUtcDay) {
 }
 
 TEST_F(CheckInPlay, TheNoticeAboutAdsCanBeDismissed) {
-  GameUIUtils::ShowWindow(WindowID::NoAdsView);
+  OpenFromMainScreen("VipBadge");
+  Tap("VIPPublicizeView/NoAds");
   Wait(500ms);
   EXPECT_TRUE(IsShown("NoAdsView/Info"));
   Tap("NoAdsView/Close");

@@ -233,6 +233,8 @@ TEST_F(MovingCity, TheFirstShipUnloadsByItselfAndTheNextWaitsForThePlayer) {
   RunUntil([] { return People().cityPeopleCount == 0; }, 180s);
   EXPECT_EQ(ship.CurState(), ShipComponent::SelfState::CANCLICK);
 
+  Cars().UpgradeHotelAddRoom(-1);  // A guest who stays.
+  TheHotel().EnterHotel();
   LookAt(At("Town/Ship").Position());
   Tap("Ship/Moored");
   Wait(500ms);
@@ -241,8 +243,8 @@ TEST_F(MovingCity, TheFirstShipUnloadsByItselfAndTheNextWaitsForThePlayer) {
   EXPECT_GT(People().cityPeopleCount, 0);
   EXPECT_FALSE(CanTap("Ship/Moored"));
   RunUntil([] { return People().cityPeopleCount == 0; }, 180s);
-  EXPECT_EQ(TheHotel().UsingRooms(), 0) << "the ship's driver had no room to give up";
-  EXPECT_EQ(Cars().LaveRooms(), TheHotel().TotalRooms());
+  EXPECT_EQ(TheHotel().UsingRooms(), 1) << "the ship's visitors have no room to give up";
+  EXPECT_EQ(Cars().LaveRooms(), TheHotel().LaveRooms());
 }
 
 TEST_F(MovingCity, TheHelicoptersGoldIsExactlyWhatItsOfferShowed) {

@@ -70,6 +70,7 @@ class RecordingSocial final : public SocialService {
     permissions = readPermissions;
     answerLogin = std::move(answer);
   }
+  void RequestProfile(std::function<void(const SocialProfile&)> answer) override { answerProfile = std::move(answer); }
   std::optional<SocialAccessToken> CurrentAccessToken() const override { return token; }
 
   bool initialized = false;
@@ -80,6 +81,7 @@ class RecordingSocial final : public SocialService {
   std::function<void()> finishInitializing;
   std::function<void(const std::string&)> answerAppLink;
   std::function<void(const SocialLoginResult&)> answerLogin;
+  std::function<void(const SocialProfile&)> answerProfile;
 };
 
 struct RecordingServices {

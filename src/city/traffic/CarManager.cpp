@@ -181,7 +181,7 @@ ProgressContent* CarManager::BarOf(const CarModel& car) const {
 void CarManager::CarLeavingParking(int carId, bool isNeedNotifyHotel) {
   if (isNeedNotifyHotel) {
     HotelManager& hotel = InstanceManager::HotelManager();
-    if (hotel.UsingRooms() > 0) ++laveRooms;  // A ship's first visitor drives off without ever having had a room.
+    if (hotel.UsingRooms() > 0) ++laveRooms;
     hotel.ExistHotel();
   }
   if (!CsvReaderManager::Instance().CarConfigModelDic().contains(carId)) return;

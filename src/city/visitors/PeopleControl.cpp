@@ -1,7 +1,6 @@
 #include "city/visitors/PeopleControl.h"
 
 #include "city/buildings/BuildingManager.h"
-#include "city/ship/ShipManager.h"
 #include "city/traffic/CarManager.h"
 #include "city/visitors/PeopleAI.h"
 #include "city/visitors/PeopleManager.h"
@@ -41,7 +40,6 @@ void PeopleControl::OnCarParked(int passengers, int car) {
     // With no driver on the map to take it away later, the car would hold its room for good.
     return InstanceManager::CarManager().CarLeavingParking(car, true);
   }
-  carId = car;
   StartRoutine(UnloadCar(passengers, car));
 }
 
@@ -56,8 +54,8 @@ Routine PeopleControl::UnloadCar(int passengers, int car) {
 Routine PeopleControl::UnloadShip() {
   const int passengers = InstanceManager::BuildingManager().CruisePeopleCount();
   for (int i = 0; i < passengers; ++i) {
-    const bool isDriver = i == 0 && !InstanceManager::ShipManager().IsStartGameAuto();
-    SpawnAt(PeopleManager::kShipLandingPoint).Get<PeopleAI>().Init(isDriver, carId, true);
+    // None of them is a driver: they have no room to give up and no car to take away.
+    SpawnAt(PeopleManager::kShipLandingPoint).Get<PeopleAI>().Init(false, 0, true);
     ++InstanceManager::PeopleManager().cityPeopleCount;
     co_await Seconds(kShipPassengerInterval);
   }

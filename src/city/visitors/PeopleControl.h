@@ -16,8 +16,6 @@ class PeopleControl final : public ComponentBase {
   /// A visitor's object at one of the release points.
   Node& SpawnAt(int releasePoint);
   void Reset();
-
-  int carId = 0;  // Of the car that was unloaded last.
 };
 
 }  // namespace seafront

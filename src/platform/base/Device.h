@@ -11,8 +11,11 @@ enum class DevicePlatform { Desktop, Android, IPhone };
 struct DeviceInfo {
   DevicePlatform platform = DevicePlatform::Desktop;
   std::string model;
+  std::string name;
+  std::string operatingSystem;  ///< With its version.
   std::string language = "en";  ///< Lower-case ISO 639-1 code.
   std::string country;          ///< Upper-case ISO 3166 code; empty when unknown.
+  std::string applicationId;
   std::string applicationVersion;
   std::filesystem::path dataFolder;  ///< Where the game may keep files.
 };

@@ -1,5 +1,7 @@
 #include "platform/desktop/DesktopDevice.h"
 
+#include <sys/utsname.h>
+
 #include <cstdlib>
 #include <memory>
 
@@ -23,8 +25,13 @@ std::filesystem::path UserDataFolder() {
 
 DesktopDevice::DesktopDevice()
     : info{.model = fmt::format("{} desktop", SDL_GetPlatform()),
+           .applicationId = "seafront",
            .applicationVersion = SEAFRONT_VERSION,
            .dataFolder = UserDataFolder() / "seafront"} {
+  if (utsname system{}; uname(&system) == 0) {
+    info.name = system.nodename;
+    info.operatingSystem = fmt::format("{} {}", system.sysname, system.release);
+  }
   const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locale(SDL_GetPreferredLocales(), SDL_free);
   const bool isNamed = locale && locale->language != nullptr && std::string_view(locale->language).size() == 2;
   if (!isNamed) return;  // Such as "C" and "POSIX".

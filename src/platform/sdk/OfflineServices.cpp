@@ -60,6 +60,7 @@ class OfflineSocial final : public SocialService {
              std::function<void(const SocialLoginResult&)> answer) override {
     AnswerLater([answer = std::move(answer)] { answer({.error = "no social network is connected"}); });
   }
+  void RequestProfile(std::function<void(const SocialProfile&)> /*answer*/) override {}
   std::optional<SocialAccessToken> CurrentAccessToken() const override { return std::nullopt; }
 
  private:

@@ -20,6 +20,11 @@ struct SocialLoginResult {
   std::string error;
 };
 
+struct SocialProfile {
+  std::string name;
+  std::string pictureUrl;
+};
+
 /// A social network: its login and its log of app events.
 class SocialService {
  public:
@@ -32,6 +37,8 @@ class SocialService {
   virtual void RequestAppLink(std::function<void(const std::string& url)> answer) = 0;
   virtual void LogIn(const std::vector<std::string>& readPermissions,
                      std::function<void(const SocialLoginResult&)> answer) = 0;
+  /// Answers only while a user is logged in.
+  virtual void RequestProfile(std::function<void(const SocialProfile&)> answer) = 0;
   virtual std::optional<SocialAccessToken> CurrentAccessToken() const = 0;
 
   bool IsLoggedIn() const { return CurrentAccessToken().has_value(); }

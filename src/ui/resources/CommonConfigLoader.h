@@ -26,7 +26,7 @@ class CommonConfigLoader : public Singleton<CommonConfigLoader> {
 
   CommonConfigLoader();
 
-  const std::string& SocialPage() const { return configModel.SocialPage; }
+  const std::string& Facebook_MainPage() const { return configModel.SocialPage; }
   const std::string& StorePage() const;
 
  private:

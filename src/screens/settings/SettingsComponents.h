@@ -1,0 +1,9 @@
+#pragma once
+
+namespace seafront {
+
+class ComponentTypes;
+
+void RegisterSettingsComponents(ComponentTypes& types);
+
+}  // namespace seafront

@@ -1,0 +1,189 @@
+#include "soak/play/Pace.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <utility>
+
+#include "city/buildings/BuildingManager.h"
+#include "city/hotel/HotelManager.h"
+#include "city/map/Blocks.h"
+#include "city/toll/TollStationManager.h"
+#include "core/base/InstanceManager.h"
+#include "core/save/CommonDataHandler.h"
+#include "features/marketing/MarketingManager.h"
+#include "features/tasks/ChallengeManager.h"
+#include "platform/base/EnumNames.h"
+#include "screens/reset/ResetManager.h"
+#include "screens/tutorial/GuideManager.h"
+
+namespace seafront {
+namespace {
+
+constexpr int kAllAttractions = 14;
+constexpr size_t kKindsOfTask = 13;
+/// The least share of the minutes, in percent, for which each bottleneck must be the one.
+constexpr int kFairTurn = 5;
+
+constexpr const char* kTutorialOver = "tutorial's tasks";
+
+std::string Clockface(Driver::Duration time) {
+  const auto seconds = std::chrono::floor<std::chrono::seconds>(time).count();
+  return fmt::format("{}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+}
+
+/// A task for the next attraction or block is within reach: it is what the player saves for.
+bool IsOutOfReach(const TaskItemLocalSaveData& task) {
+  if (task.curType == TaskType::BuyPlot) {
+    const int block = ChallengeManager::GetTaskConfigeDataByTaskId(task.taskId)->ChallengeCityId;
+    return block > CommonDataHandler::Instance().CurrentCityId() + 1;
+  }
+  const int next = IdOf(Blocks::AttractionAt(InstanceManager::BuildingManager().GetUnlockedCount()));
+  return task.curType == TaskType::CreatBuilding ? task.targetId > next : task.targetId >= next;
+}
+
+/// Prints the figures as a table and remembers whether one has missed.
+class Scorecard {
+ public:
+  void Add(std::string_view what, std::string_view figure, std::string_view target, std::optional<bool> met) {
+    const char* verdict = !met ? "open" : *met ? "ok" : "MISSED";
+    fmt::print("{:<44}{:>9}   {:<22}{}\n", what, figure, target, verdict);
+    passed &= met.value_or(true);
+  }
+
+  void AddAtMost(std::string_view what, Driver::Duration figure, Driver::Duration most) {
+    Add(what, Clockface(figure), "at most " + Clockface(most), figure <= most);
+  }
+
+  bool passed = true;
+};
+
+}  // namespace
+
+Pace::Pace(const Game& game, Duration traceEvery) : game(game), start(game.host.clock.now), traceEvery(traceEvery) {}
+
+void Pace::Observe() {
+  const Duration before = observedAt;
+  if (Now() - before < 1s) return;
+  observedAt = Now();
+  const auto crossed = [&](Duration period) { return std::floor(observedAt / period) > std::floor(before / period); };
+
+  ObserveGrowth();
+  if (!TimeOf(kTutorialOver)) return;
+  ObserveTasks(observedAt - before);
+  heldBackThisMinute.at(static_cast<size_t>(BottleneckNow())) += observedAt - before;
+  if (crossed(1min)) CloseMinute();
+  if (traceEvery > 0s && crossed(traceEvery)) Trace();
+}
+
+void Pace::NoteDeed() {
+  if (lastDeed < 1h && Now() - lastDeed > lull.length) lull = {Now() - lastDeed, "from " + Clockface(lastDeed)};
+  lastDeed = Now();
+}
+
+bool Pace::IsCityComplete() const { return mostAttractions == kAllAttractions; }
+
+void Pace::Reach(const std::string& milestone) {
+  if (milestones.emplace(milestone, Now()).second) fmt::print("{:>8}  {}\n", Clockface(Now()), milestone);
+}
+
+std::optional<Pace::Duration> Pace::TimeOf(const std::string& milestone) const {
+  return milestones.contains(milestone) ? std::optional(milestones.at(milestone)) : std::nullopt;
+}
+
+void Pace::ObserveGrowth() {
+  CommonDataHandler& saved = CommonDataHandler::Instance();
+  const int step = saved.CurrentCompleteTriggleGuideIndex();
+  if (std::exchange(guideIndex, step) != step) NoteDeed();
+  if (step < GuideManager::kAllSteps) return;
+  Reach(kTutorialOver);
+
+  const int resets = InstanceManager::ResetManager().CurrentLevel() - 1;
+  if (resets > 0) Reach(fmt::format("reset {}", resets));
+  if (saved.CurrentCityId() > 1) Reach(fmt::format("block {}", saved.CurrentCityId()));
+  const int attractions = InstanceManager::BuildingManager().GetUnlockedCount();
+  if (attractions > mostAttractions) Reach(std::string(NameOf(Blocks::AttractionAt(mostAttractions++))));
+  if (resets > 0 && attractions == mostAttractions) Reach(fmt::format("rebuilt after reset {}", resets));
+}
+
+void Pace::CloseMinute() {
+  const auto longest = std::ranges::max_element(heldBackThisMinute) - heldBackThisMinute.begin();
+  latestBottleneck = static_cast<Bottleneck>(longest);
+  ++minutesHeldBack.at(longest);
+  heldBackThisMinute = {};
+}
+
+void Pace::ObserveTasks(Duration passed) {
+  const auto& tasks = InstanceManager::ChallengeManager().GetCurDoingTasks();
+  if (std::ssize(tasks) < ChallengeManager::TARGET_CHALLENGE_NUM) withAnEmptyTab += passed;
+  for (const TaskItemLocalSaveData& task : tasks) {
+    kindsOfTask.insert(task.curType);
+    if (task.IsComplete()) continue;
+    const auto wait = [&](std::map<int, Duration>& waits, Record& record) {
+      const Duration length = waits[task.taskId] += passed;
+      if (length > record.length) record = {length, fmt::format("task {}", task.taskId)};
+    };
+    wait(unfinishedFor, slowestTask);
+    if (IsOutOfReach(task)) wait(outOfReachFor, longestOutOfReach);
+  }
+}
+
+void Pace::Trace() const {
+  const BuildingManager& buildings = InstanceManager::BuildingManager();
+  const TollStationManager& toll = InstanceManager::TollStationManager();
+  CommonDataHandler& saved = CommonDataHandler::Instance();
+  std::string line = fmt::format(
+      "{:>8}  | {:<9} cash {:.1e} rewards {:.1e}/min gold {} | hotel {} billboard {} lanes {}/{} |", Clockface(Now()),
+      NameOf(latestBottleneck), saved.Cash().CurrentDoubleNumber(),
+      buildings.GetAllBuildingIncome(60).CurrentDoubleNumber(), saved.GoldBrick(),
+      InstanceManager::HotelManager().CurrentHotelLevel(), InstanceManager::MarketingManager().CurrentBillboardLevel(),
+      toll.BuiltPointNum(), toll.GetCurMaxLvInAllToller());
+  for (const auto& [type, record] : buildings.UnlockedBulidingDataDic()) {
+    line += fmt::format(" {}/{}/{}", record.Level, buildings.GetSeatsNum(type), buildings.GetBuildingQueneCount(type));
+  }
+  line += " | tasks";
+  for (const auto& task : InstanceManager::ChallengeManager().GetCurDoingTasks())
+    line += fmt::format(" {}", task.taskId);
+  fmt::print("{}\n", line);
+}
+
+bool Pace::Report() const {
+  Scorecard card;
+  const auto milestone = [&](const char* what, const std::string& name, Duration latest, Duration earliest = 0s) {
+    const auto time = TimeOf(name);
+    const std::string target = (earliest > 0s ? Clockface(earliest) + " to " : "by ") + Clockface(latest);
+    if (time) return card.Add(what, Clockface(*time), target, *time >= earliest && *time <= latest);
+    card.Add(what, "-", target, Now() > latest ? std::optional(false) : std::nullopt);
+  };
+  const auto overTheWholeGame = [this](bool met) {
+    return met || IsCityComplete() ? std::optional(met) : std::nullopt;
+  };
+
+  fmt::print("\n");
+  milestone("the tutorial's tasks", kTutorialOver, 6min);
+  milestone("the bar", "Bar", 10min);
+  milestone("the second block", "block 2", 1h);
+  milestone("the first reset", "reset 1", 3h);
+  // A reset is worth taking when the city stands again in half the time that it took.
+  if (const auto reset = TimeOf("reset 1"))
+    milestone("the city rebuilt after it", "rebuilt after reset 1", *reset * 1.5);
+  milestone("the last attraction", "BeachResort", 25h, 10h);
+
+  card.AddAtMost("longest lull of hour one, " + lull.note, lull.length, 59s);
+  card.AddAtMost("longest out of reach, " + longestOutOfReach.note, longestOutOfReach.length, 30min);
+  card.AddAtMost("longest unfinished, " + slowestTask.note, slowestTask.length, 2h);
+  card.AddAtMost("time with an empty task tab", withAnEmptyTab, 0s);
+  card.Add("kinds of task met", std::to_string(kindsOfTask.size()), fmt::format("all {}", kKindsOfTask),
+           overTheWholeGame(kindsOfTask.size() == kKindsOfTask));
+
+  const int minutes = std::max(1, std::reduce(minutesHeldBack.begin(), minutesHeldBack.end()));
+  for (int kind = 0; kind < kBottlenecks; ++kind) {
+    const int percent = 100 * minutesHeldBack.at(kind) / minutes;
+    card.Add(fmt::format("minutes with the bottleneck: {}", NameOf(static_cast<Bottleneck>(kind))),
+             fmt::format("{}%", percent), fmt::format("at least {}%", kFairTurn),
+             overTheWholeGame(percent >= kFairTurn));
+  }
+  return card.passed;
+}
+
+}  // namespace seafront
