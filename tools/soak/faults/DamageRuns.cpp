@@ -163,6 +163,7 @@ bool RunDamage(const Settings& settings) {
       Inflict(damaged, game.host);
       Dice dice(seed);
       PlayOn(game, damaged, dice);
+      game.host.TakeError("the window needs a");  // It was opened without the context that its opener would give.
       Judge(damaged, game.host.errors, findings);
     });
   }

@@ -18,14 +18,14 @@ struct Estate {
   BigNumber cash;
   int gold;
   int boxesOfEachKind;
-  int toyLevel;
+  bool hasToys;
 };
 
 constexpr int kBoxKinds = 4;
 
 // Neither can buy everything, so that purchases are refused too.
-const Estate kMidGame{{.buildings = 6, .stage = 4}, 1, BigNumber(60, 3), 400, 1, 0};
-const Estate kFull{{.buildings = 14, .stage = 16}, 7, BigNumber(900, 9), 20'000, 5, 2};
+const Estate kMidGame{{.buildings = 6, .stage = 4}, 1, BigNumber(60, 3), 400, 1, false};
+const Estate kFull{{.buildings = 14, .stage = 16}, 7, BigNumber(900, 9), 20'000, 5, true};
 
 void Endow(const Estate& estate) {
   CommonDataHandler::Instance().SetResetLevel(estate.resetLevel);
@@ -36,9 +36,9 @@ void Endow(const Estate& estate) {
   for (int kind = 1; kind <= kBoxKinds; ++kind) {
     InstanceManager::CardBoxManager().ObtainUseCountByType(kind, estate.boxesOfEachKind);
   }
-  if (estate.toyLevel == 0) return;
+  if (!estate.hasToys) return;
   ToyManager& toys = InstanceManager::ToyManager();
-  for (const auto& toy : toys.Records()) toys.SaveToyIdAndLevelForTest(std::to_string(toy->ToyId), estate.toyLevel);
+  for (const auto& toy : toys.Records()) toys.SaveToyIdAndLevelForTest(std::to_string(toy->ToyId), toy->TopLevel() / 2);
 }
 
 }  // namespace
