@@ -119,5 +119,12 @@ TEST_F(OfflinePlay, AToyLengthensTheLimitThatTheManagerShowsAndTheIncomeKeeps) {
   EXPECT_NEAR(NumberOn("OfflineView/Income"), Income(195 * 60), 0.01);
 }
 
+TEST_F(OfflinePlay, LeavingDuringTheLoadingScreenKeepsTheTimeAway) {
+  QuitAndRestart(1h);
+  Suspend(1s);
+  ReturnAfter(0s);
+  EXPECT_TRUE(IsOpen(WindowID::OfflineView));
+}
+
 }  // namespace
 }  // namespace seafront

@@ -5,16 +5,25 @@
 #include "core/time/GameTimeManager.h"
 #include "core/utils/PlatformUtils.h"
 #include "screens/tutorial/GuideManager.h"
+#include "ui/windows/GameUIUtils.h"
 
 namespace seafront {
+namespace {
+
+// The last absence is paid after the loading screen; a new stamp before that would wipe it out.
+bool IsLeavingWorthAStamp() {
+  return InstanceManager::GuideManager().IsGuideComplete() && !GameUIUtils::HasShowWindow(WindowID::Loading);
+}
+
+}  // namespace
 
 void OfflineViewManager::OnApplicationFocus(bool focused) {
-  if (focused || !InstanceManager::GuideManager().IsGuideComplete() || PlatformUtils::IsEditorPlatform()) return;
+  if (focused || !IsLeavingWorthAStamp() || PlatformUtils::IsEditorPlatform()) return;
   CommonDataHandler::Instance().SetOfflineStamp(TimeUtils::GetCurrentUTSeconds());
 }
 
 void OfflineViewManager::OnApplicationQuit() {
-  if (!InstanceManager::GuideManager().IsGuideComplete()) return;
+  if (!IsLeavingWorthAStamp()) return;
   CommonDataHandler::Instance().SetOfflineStamp(GameTimeManager::Instance().CurrentUtcSeconds());
 }
 
