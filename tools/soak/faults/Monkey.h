@@ -21,6 +21,8 @@ class Monkey {
   /// What the latest touch was, for reports.
   const std::string& LastTouch() const { return lastTouch; }
 
+  /// One tap: on the front window's close button, or else on anything in it.
+  void TryToLeave();
   /// Leaves whatever is open as a player would, then proves that the main screen opens a window and that the map moves.
   /// Raises when there is no way back. The tutorial must be over.
   void ReturnToMainScreen();
@@ -38,7 +40,6 @@ class Monkey {
 
   bool MainScreenAnswers();
   bool MapMoves();
-  void TryToLeave();
 
   Driver& game;
   Dice& dice;

@@ -18,7 +18,7 @@ struct Estate {
   BigNumber cash;
   int gold;
   int boxesOfEachKind;
-  bool hasToys;
+  bool isVeteran;  ///< Has toys, and began with an earlier version.
 };
 
 constexpr int kBoxKinds = 4;
@@ -36,7 +36,8 @@ void Endow(const Estate& estate) {
   for (int kind = 1; kind <= kBoxKinds; ++kind) {
     InstanceManager::CardBoxManager().ObtainUseCountByType(kind, estate.boxesOfEachKind);
   }
-  if (!estate.hasToys) return;
+  if (!estate.isVeteran) return;
+  CommonDataHandler::Instance().SetIsUpgradeUser(true);
   ToyManager& toys = InstanceManager::ToyManager();
   for (const auto& toy : toys.Records()) toys.SaveToyIdAndLevelForTest(std::to_string(toy->ToyId), toy->TopLevel() / 2);
 }

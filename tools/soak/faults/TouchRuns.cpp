@@ -5,6 +5,7 @@
 #include "core/base/InstanceManager.h"
 #include "core/wallet/GameDataManager.h"
 #include "platform/base/EnumNames.h"
+#include "platform/base/Error.h"
 #include "screens/tutorial/GuideManager.h"
 #include "soak/Command.h"
 #include "soak/faults/Monkey.h"
@@ -20,6 +21,7 @@ namespace {
 
 constexpr int kTouchesPerRound = 1000;
 constexpr int kTouchesPerInterruption = 300;
+constexpr int kMostTutorialSteps = 2000;
 constexpr std::array kStartingPoints{Progress::New, Progress::MidGame, Progress::Full};
 constexpr std::array<Driver::Duration, 7> kAbsences{0s, 20s, 6min, 3h, 25h, 200h, -2h};
 
@@ -76,7 +78,13 @@ class TouchRound {
   }
 
   void FindWayBack() {
-    if (IsInTutorial()) newcomer.FinishTutorial();
+    for (int step = 0; IsInTutorial(); ++step) {
+      if (step == kMostTutorialSteps)
+        Raise("the tutorial makes no end, in {}", NameOf(GameUIUtils::GetCurrentTopWindow()));
+      // The newcomer knows only the tutorial's own windows.
+      if (dice.OneIn(4) && GameUIUtils::GetCurrentTopWindow() != WindowID::MainView) monkey.TryToLeave();
+      FollowTutorial();
+    }
     monkey.ReturnToMainScreen();
     findings.Count("ways back");
     Inspect();
