@@ -1,5 +1,6 @@
 """The roads, the pavements and the greenery between the plots."""
 
+from kit.iso import screen
 from kit.palette import PAVING
 from map import colours, layout, markup
 from map.layout import Area, plus
@@ -45,8 +46,11 @@ def _car_park(land):
     for bay, car in ((0, 4), (1, 2), (3, 7), (4, 1)):
         # Mirrored, a car that drives along u stands along v.
         land.props.append(markup.sprite(f"car_leave_{car}", plus(first_bay, (62 * bay, 0)), scale=(-0.8, 0.8)))
-    for name, area in (("garage_in", layout.GARAGE_IN), ("garage_out", layout.GARAGE_OUT)):
-        land.prop(name, area.centre)
+    for name, area, door in (("garage_in", layout.GARAGE_IN, (layout.DRIVE_IN.centre[0], layout.GARAGE_IN.v0)),
+                             ("garage_out", layout.GARAGE_OUT, (layout.GARAGE_OUT.u0, layout.DRIVE_OUT.centre[1]))):
+        # A garage sorts by its door, so that it hides the cars that are inside.
+        deck = markup.sprite(f"prop_{name}", (area.centre[0] - door[0], area.centre[1] - door[1]))
+        land.props.append(markup.element("SortGroup", deck, at=screen(*door)))
         land.reserve(area.grown(10))
 
 

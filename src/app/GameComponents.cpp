@@ -1,6 +1,8 @@
 #include "app/GameComponents.h"
 
 #include "app/GameController.h"
+#include "app/devtools/GameTestView.h"
+#include "app/devtools/NumericalTest.h"
 #include "city/MoverComponents.h"
 #include "city/map/MapComponents.h"
 #include "core/time/Timer.h"
@@ -42,13 +44,11 @@ void RegisterGameComponents(ComponentTypes& types) {
   RegisterAdaptationComponents(types);
   RegisterEffectComponents(types);
   RegisterLanguageComponents(types);
-  types.Add<SoundManager>();
   RegisterBuildingWindowComponents(types);
   RegisterTollWindowComponents(types);
   types.Add<HotelView>();
   types.Add<GameController, Timer, FpsShowUtils>();
   types.Add<SoundManager, MaxAdManager>();
-  types.Add<GameController, Timer>();
   RegisterTaskComponents(types);
   RegisterBuffComponents(types);
   RegisterMarketingComponents(types);
@@ -59,6 +59,7 @@ void RegisterGameComponents(ComponentTypes& types) {
   types.Add<WatchVideoView>();
   RegisterMoverComponents(types);
   RegisterSettingsComponents(types);
+  types.Add<GameTestView, NumericalTest>();
   RegisterMapComponents(types);
   RegisterMapScreenComponents(types);
   RegisterGuideComponents(types);

@@ -22,8 +22,6 @@ constexpr float kLanguageDelay = 1;
 /// Before version 2.3.0 the city ids of a save ran this far ahead.
 constexpr int kOldCityIdLead = 2;
 
-const std::string& RunningVersion() { return Runtime::GetHost().device->Info().applicationVersion; }
-
 }  // namespace
 
 void GameManager::Awake() {
@@ -44,7 +42,7 @@ void GameManager::InitController() {
 void GameManager::Start() {
   auto& saved = CommonDataHandler::Instance();
   MigrateSave();
-  saved.SetInstallVersion(RunningVersion());
+  saved.SetInstallVersion(CommonDataHandler::RunningVersion());
   MaxAdManager::Instance().Init();
   PoolManager::Instance().Init();
   GameUIUtils::ToShowWindow(WindowID::Loading);
@@ -59,7 +57,7 @@ void GameManager::Start() {
 void GameManager::MigrateSave() {
   auto& saved = CommonDataHandler::Instance();
   const std::string stored = saved.InstallVersion();
-  if (!VersionUtils::IsUpgradeVersion(RunningVersion(), stored)) return;
+  if (!VersionUtils::IsUpgradeVersion(CommonDataHandler::RunningVersion(), stored)) return;
   saved.SetIsUpgradeUser(true);
   if (!VersionUtils::IsNeedHandleCityId(stored) || saved.IsProofreadCityId()) return;
   saved.SetIsProofreadCityId(true);

@@ -76,6 +76,7 @@ TEST_F(StartUp, TheTickFallsBehindLongFramesAndNeverCatchesUp) {
 
 TEST_F(StartUp, LeavingIsStampedOnlyOnceTheTutorialIsOver) {
   Launch();
+  RunUntil([] { return !IsShown("LoadingView"); });
   Suspend(1min);
   EXPECT_EQ(Saved().OfflineStamp(), 0);
   GameManager::SkipGuide();

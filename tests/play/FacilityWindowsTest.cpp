@@ -180,6 +180,20 @@ TEST_F(FacilityWindows, EveryRowEndsAtItsMaximumEvenUnderAHeldFinger) {
   EXPECT_THAT(log.Take(), ElementsAre("BuildingChangePotAction"));
 }
 
+TEST_F(FacilityWindows, MaxModeTakesEveryRowToItsMaximumAndNoFurther) {
+  StartInCity(*this, {.stage = 16});
+  const BuildingConfigModel& config = Buildings().GetBuildingConfig();
+  Open(WindowID::BuildingView, 1e40);
+  Tap("BuyMode/Max");
+  for (const char* row : {"BuildingItem[0]/Buy", "BuildingItem[1]/Buy", "BuildingItem[2]/Buy"}) {
+    const Vec2 button = ScreenPositionOf(row);
+    for (int tap = 0; tap < 3; ++tap) TapAt(button);
+  }
+  EXPECT_EQ(Shown().Level, config.BuildingMaxLevel);
+  EXPECT_EQ(Shown().IncreaseSeatsCount, std::ssize(config.SeatsUpgradeCostList));
+  EXPECT_EQ(Shown().IncreaseQueueCount, Buildings().GetQueueMaxLevel(config.BuildingType));
+}
+
 TEST_F(FacilityWindows, ArrowsWrapAroundAndEachBuildingKeepsItsModeItsToysAndItsStages) {
   StartInCity(*this, {.buildings = 3, .stage = 2});
   BaseToySaveModel& toy = *InstanceManager::ToyManager().GetBaseToySaveModelById("2");
@@ -349,6 +363,21 @@ TEST_F(FacilityWindows, TheFastThroughOfferCountsDownAndComesBack) {
   EXPECT_THAT(TextOf("FastThrough/Time"), EndsWith("05"));
   RunUntil([] { return TextOf("FastThrough/Time").ends_with("02"); }, 5s);
   RunUntil([] { return CanTap("TollStationView/Offer"); }, 4s);
+}
+
+TEST_F(FacilityWindows, TheShortageWindowLeadsToTheVipCampaignAndBackToTheBuilding) {
+  StartInCity(*this);
+  Open(WindowID::BuildingView, 0);
+  Tap("BuildingItem[0]/Buy");
+  Wait(400ms);
+  Tap("CashShortageView/Go");
+  Wait(400ms);
+  EXPECT_FALSE(IsShown("CashShortageView"));
+  EXPECT_EQ(GameUIUtils::GetCurrentTopWindow(), WindowID::VIPPublicizeView);
+  Tap("VIPPublicizeView/Close");
+  Wait(400ms);
+  EXPECT_TRUE(CanTap("BuildingItem[0]/Buy"));
+  EXPECT_EQ(Cash(), 0) << "the gift was not taken";
 }
 
 TEST_F(FacilityWindows, TheShortageGiftIsTheAmountShownPaidOnceEvenIfThePlayerQuits) {

@@ -100,6 +100,7 @@ TEST_F(ManagerPlay, StatisticsMarkTheBuildingsThatEarnLeastAndMost) {
 
   TapAndWait("ManagerView/Tab[0]");
   EXPECT_FALSE(IsShown("ManagerView/Statistics"));
+  EXPECT_EQ(Count("ManagerView/Attractions/Attraction"), 14U);
   TapAndWait("ManagerView/Tab[2]");
   EXPECT_EQ(Count("ManagerView/StatisticsItem"), 3U);
 }
@@ -122,6 +123,18 @@ TEST_F(ManagerPlay, OffersStartTheirBuffsWhoseBadgesCloseUpAsTheyEnd) {
   EXPECT_FALSE(IsShown("BuffBadges/FastThrough"));
   EXPECT_TRUE(IsShown("BuffBadges/SpeedUp"));
   EXPECT_EQ(ScreenPositionOf("BuffBadges/SpeedUp"), first);
+}
+
+TEST_F(ManagerPlay, DeclinesAreCountedOnlyWhenTheSettingsAskAndNoAdEverResetsTheCount) {
+  Start();
+  BaseConfigModel& config = CsvReaderManager::Instance().BaseConfig();
+  config.interstitial_reward_close_interval = 2;
+  for (const int control : {0, 1, 1, 1}) {
+    config.interstitial_reward_close_control = control;
+    OpenOffer(WatchVideoType::SpeedUp);
+    TapAndWait("WatchVideoView/Decline");
+  }
+  EXPECT_EQ(CommonDataHandler::Instance().CloseRewardVideoCount(), 3);
 }
 
 TEST_F(ManagerPlay, TheHelicopterPaysWhatItsOfferShowsOnce) {

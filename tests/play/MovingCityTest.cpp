@@ -247,6 +247,34 @@ TEST_F(MovingCity, TheFirstShipUnloadsByItselfAndTheNextWaitsForThePlayer) {
   EXPECT_EQ(Cars().LaveRooms(), TheHotel().LaveRooms());
 }
 
+TEST_F(MovingCity, ADeclinedCallIsOfferedAgainOnceTheShipHasSailedOutAndThenBringsItsVisitors) {
+  StartWithCars(0);
+  Tuning().vip_ship_ctd_cd = 20;
+  TheShip().Start();
+  const ShipComponent& ship = At("Town/Ship").Get<ShipComponent>();
+  const auto answer = [this](const std::string& button) {
+    RunUntil([] { return TheShip().ShipStage() == ShipManager::ReadyToCall; });
+    Wait(1s);
+    Tap("MainView/CruiseBtn");
+    Wait(500ms);
+    const int promised = std::stoi(TextOf("WatchVideoView/Info/Text"));
+    Tap("WatchVideoView/" + button);
+    return promised;
+  };
+
+  answer("Decline");
+  EXPECT_EQ(ship.CurState(), ShipComponent::SelfState::LEFT);
+  RunUntil([&] { return ship.CurState() == ShipComponent::SelfState::IDLE; });
+  Wait(1100ms);
+  EXPECT_EQ(TheShip().ShipStage(), ShipManager::ReadyToCall);
+  EXPECT_EQ(People().cityPeopleCount, 0);
+
+  const int promised = answer("Accept");
+  EXPECT_FALSE(IsShown("MainView/CruiseBtn"));
+  RunUntil([&] { return ship.CurState() == ShipComponent::SelfState::LEFT; });
+  EXPECT_EQ(People().cityPeopleCount, promised);
+}
+
 TEST_F(MovingCity, TheHelicoptersGoldIsExactlyWhatItsOfferShowed) {
   host.resources.Override("CSV/vip_helicopter_reward.csv",
                           "city_id,cash_range,gold_range,reward_weight\n-\n1,1#1,5#10,0#1");

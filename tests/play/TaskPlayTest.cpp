@@ -83,13 +83,14 @@ TEST_F(TaskPlay, ATaskThatArrivesCompleteTakesNoTapUntilItsBarHasFilled) {
 
 TEST_F(TaskPlay, GoingToWhatIsOutOfReachShowsTheNextStepTowardsIt) {
   StartWithTasks({"1,1,1,1002,0,5,2,1", "2,2,2,1009,0,5,2,1", "3,3,9,0,0,1,2,1"});
+  InstanceManager::CityManager().UnlockNewBlock();
   MessageLog camera{MessageName::TaskMoveCameraToBuiling, MessageName::TaskMoveCameraToBlock};
   for (const char* slot : {"Slot0", "Slot1", "Slot2"}) {
     OpenSlot(slot);
     Tap("TaskItemView/Go");
     Wait(1s);
   }
-  EXPECT_THAT(camera.Take(), ElementsAre("TaskMoveCameraToBuiling 1002", "TaskMoveCameraToBuiling 1005"));
+  EXPECT_THAT(camera.Take(), ElementsAre("TaskMoveCameraToBuiling 1002", "TaskMoveCameraToBuiling 1006"));
   EXPECT_TRUE(IsShown("ManagerView/Market"));
 }
 
@@ -97,6 +98,18 @@ TEST_F(TaskPlay, TheLastBlockReplacesABlockTaskInItsSlot) {
   StartWithTasks({"1,1,6,0,10,1,2,1", "2,1,3,0,0,4,2,1"}, {.buildings = 13});
   InstanceManager::CityManager().UnlockNewBlock();
   EXPECT_EQ(TextOf("TaskBar/Slot0/Bar"), "0/4");
+}
+
+TEST_F(TaskPlay, ATutorialWhoseTasksWereLostShowsItsFirstTaskAgain) {
+  StartInCity(*this);
+  for (const int guideIndex : {6, 8}) {
+    Saved().SetCurrentCompleteTriggleGuideIndex(guideIndex);
+    Saved().SetTasksData("");
+    QuitAndRestart();
+    RunUntil([] { return IsShown("MainView"); });
+    Wait(1s);
+    EXPECT_TRUE(CanTap("TaskBar/Slot1")) << guideIndex;
+  }
 }
 
 TEST_F(TaskPlay, HintsOverTheManagerWindowPlayOneAfterAnother) {

@@ -104,9 +104,11 @@ TEST_F(Tutorial, EachTabLeadsToItsTaskAndEachClaimBringsTheGuideBack) {
   for (int index = 6; const auto& [window, purchase] : Newcomer::kTutorialPurchases) {
     SCOPED_TRACE(window);
     ASSERT_EQ(Count("GuideTabs/Hand"), 1U);
+    EXPECT_TRUE(IsShown("GuideTabs/Hand"));
     TapAt(ScreenPositionOf("GuideTabs/Hand"));
     RunUntil([purchase] { return Newcomer::CanAfford(purchase); }, 1min);
     Wait(500ms);
+    EXPECT_FALSE(IsShown("GuideTabs/Hand")) << "a tap there would close the window";
     Tap(purchase);
     EXPECT_EQ(Count("GuideTabs/Hand"), 0U) << "it goes before the claim";
     Tap(std::string(window) + "/Close");

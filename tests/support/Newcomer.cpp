@@ -40,7 +40,8 @@ void Newcomer::FinishTutorial(const std::function<void()>& watch) {
 
 void Newcomer::TouchWhatIsAsked() {
   if (Driver::IsShown("GuideView")) return game.TapAt({});
-  for (const char* button : {"TaskItemView/Accept", "TaskItemView/Claim", "TaskItemView/Go"}) {
+  for (const char* button :
+       {"CashShortageView/Close", "TaskItemView/Accept", "TaskItemView/Claim", "TaskItemView/Go"}) {
     if (Driver::CanTap(button)) return game.Tap(button);
   }
   for (const auto& [window, purchase] : kTutorialPurchases) {

@@ -59,7 +59,8 @@ class HotelManager {
   bool IsShowRedNode() const;
   void RefeshTotalRoomCount();
   void CityReset();
-  /// For the balance test.
+  // For the balance test, which changes the record and then has the rest worked out again.
+  HotelModel& HotelMode() { return hotelModel; }
   void UpdateDataTest();
 
  private:

@@ -28,6 +28,12 @@ std::optional<BuildingType> Blocks::Next() {
   return static_cast<BuildingType>(ResourcesHelper::FirstCityMaxBuildingId + city);
 }
 
+bool Blocks::IsNextOnOffer() {
+  const BuildingType newest = InstanceManager::CityManager().GetCanUnlockBuildingMaxType();
+  return Next() && (CommonDataHandler::Instance().CurrentCityId() < 2 ||
+                    InstanceManager::BuildingManager().BuildingIsUnlock(newest));
+}
+
 std::int64_t Blocks::CountdownLeft(BuildingType type) {
   const auto stamps = CommonDataHandler::Instance().UnlockNewBlockTimeDic();
   const auto stamp = stamps.find(BuildingManager::BuildingTypeToString(type));

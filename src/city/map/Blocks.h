@@ -23,6 +23,8 @@ class Blocks {
   static int CityOf(BuildingType type);
   /// The attraction of the block that is bought next; none when the player has them all.
   static std::optional<BuildingType> Next();
+  /// Whether the map offers that block: the second at once, a later one when the block before it has its attraction.
+  static bool IsNextOnOffer();
   /// The seconds until the block's countdown ends; zero or less when none runs.
   static std::int64_t CountdownLeft(BuildingType type);
 };

@@ -114,9 +114,8 @@ void CityMapComponent::UpdateHintPrices() {
 }
 
 void CityMapComponent::ShowNextBlock() {
+  if (!Blocks::IsNextOnOffer()) return;
   const std::optional<BuildingType> next = Blocks::Next();
-  const bool isFirstCity = CommonDataHandler::Instance().CurrentCityId() < 2;
-  if (!next || !(isFirstCity || IsBuilt(InstanceManager::CityManager().GetCanUnlockBuildingMaxType()))) return;
   const Plot& plot = plots.at(*next);
   plot.block->Object().SetActive(true);
   plot.building->SetActive(false);

@@ -4,6 +4,9 @@
 #include "city/traffic/CarManager.h"
 #include "city/visitors/PeopleAI.h"
 #include "city/visitors/PeopleManager.h"
+#include "city/visitors/survey/PeopleTestRaferToQueue.h"
+#include "city/visitors/survey/PeopleTestRaferToRafer.h"
+#include "city/visitors/survey/PeopleTestToRafer.h"
 #include "config/CsvReaderManager.h"
 #include "core/base/InstanceManager.h"
 #include "ui/pools/PoolManager.h"
@@ -13,12 +16,21 @@ namespace {
 
 constexpr double kCarPassengerInterval = 1;
 constexpr double kShipPassengerInterval = 0.5;
+constexpr double kTestWalkerInterval = 1;
+
+/// Switches a walker of the visitor's object on and sends it on its round.
+template <class Tester>
+void StartWalker(Node& visitor, int buildingId) {
+  auto& walker = visitor.Get<Tester>();
+  walker.SetEnabled(true);
+  walker.Test(buildingId);
+}
 
 }  // namespace
 
 std::vector<MessageName> PeopleControl::AddMessage() {
   return {MessageName::CarMovingToParkingAction, MessageName::ResetAction, MessageName::ShipPepoleStateAction,
-          MessageName::BuildingCdTimeOver};
+          MessageName::BuildingCdTimeOver, MessageName::NovTestAction};
 }
 
 void PeopleControl::HandleMessage(const MessageBody& body) {
@@ -31,6 +43,7 @@ void PeopleControl::HandleMessage(const MessageBody& body) {
     case MessageName::BuildingCdTimeOver:
       StartRoutine(InstanceManager::BuildingManager().ReleasePeople(body.Get<int>(0)));
       break;
+    case MessageName::NovTestAction: StartRoutine(SendTestWalkers()); break;
     default: break;
   }
 }
@@ -61,6 +74,16 @@ Routine PeopleControl::UnloadShip() {
   }
   if (passengers <= 0) co_await Seconds(kShipPassengerInterval);
   MessageManager::Instance().SendMessage(MessageName::ShipPepoleStateAction, false);
+}
+
+Routine PeopleControl::SendTestWalkers() {
+  for (int id = IdOf(BuildingType::Restaurant); id <= IdOf(BuildingType::Lounge); ++id) {
+    StartWalker<PeopleTestToRafer>(SpawnAt(PeopleManager::kHotelPoint), id);
+    StartWalker<PeopleTestToRafer>(SpawnAt(PeopleManager::kShipLandingPoint), id);
+    StartWalker<PeopleTestRaferToQueue>(SpawnAt(PeopleManager::kHotelPoint), id);
+    StartWalker<PeopleTestRaferToRafer>(SpawnAt(PeopleManager::kHotelPoint), id);
+    co_await Seconds(kTestWalkerInterval);
+  }
 }
 
 Node& PeopleControl::SpawnAt(int releasePoint) {

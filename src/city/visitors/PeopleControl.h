@@ -13,6 +13,8 @@ class PeopleControl final : public ComponentBase {
   void OnCarParked(int passengers, int car);
   Routine UnloadCar(int passengers, int car);
   Routine UnloadShip();
+  /// The developer's check of the walkable area: four walkers for each building, who count as no visitors.
+  Routine SendTestWalkers();
   /// A visitor's object at one of the release points.
   Node& SpawnAt(int releasePoint);
   void Reset();

@@ -1,8 +1,7 @@
 #include "config/shop/BaseIAPConfigModel.h"
 
 #include "config/table/TableRow.h"
-#include "platform/base/Device.h"
-#include "platform/base/Runtime.h"
+#include "core/utils/PlatformUtils.h"
 
 namespace seafront::inline DataManager::inline Model {
 
@@ -15,7 +14,7 @@ BaseIAPConfigModel BaseIAPConfigModel::Read(const TableRow& row) {
 }
 
 double BaseIAPConfigModel::Price() const {
-  return Runtime::GetHost().device->Info().platform == DevicePlatform::Android ? GoogleGoodsPrice : IOSGoodsPrice;
+  return PlatformUtils::IsAndoridPlatform() ? GoogleGoodsPrice : IOSGoodsPrice;
 }
 
 }  // namespace seafront::inline DataManager::inline Model

@@ -6,8 +6,8 @@
 namespace seafront {
 
 bool BaseAutoCSVReader::GetBoolValue(std::string_view cell) {
-  if (ConvertUtil::EqualsIgnoringCase(Trimmed(cell), "True")) return true;
-  if (ConvertUtil::EqualsIgnoringCase(Trimmed(cell), "False")) return false;
+  if (EqualsIgnoringCase(Trimmed(cell), "True")) return true;
+  if (EqualsIgnoringCase(Trimmed(cell), "False")) return false;
   Raise("\"{}\" is neither True nor False", cell);
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/base/Error.h"
 #include "platform/base/Runtime.h"
+#include "platform/base/Strings.h"
 #include "platform/resources/Resources.h"
 
 namespace seafront {
@@ -12,12 +13,10 @@ namespace seafront {
 namespace {
 
 constexpr char kRowEnd = '\r';
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 /// Makes every line ending one `kRowEnd`. Pairs collapse, which also swallows a single blank line.
 std::string NormaliseRowEnds(std::string_view source) {
-  if (source.starts_with(kByteOrderMark)) source.remove_prefix(kByteOrderMark.size());
-  std::string text(source);
+  std::string text(WithoutByteOrderMark(source));
   std::ranges::replace(text, '\n', kRowEnd);
   text.erase(text.find_last_not_of(kRowEnd) + 1);
   text.erase(0, text.find_first_not_of(kRowEnd));

@@ -79,9 +79,4 @@ std::string ConvertUtil::GetUnitsString(double tokensTemp) {
 
 std::int64_t ConvertUtil::GetNum(double num, int unit) { return Truncate<std::int64_t>(std::pow(1000.0, unit) * num); }
 
-bool ConvertUtil::EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
-  return std::ranges::equal(a, b, {}, lower, lower);
-}
-
 }  // namespace seafront::inline GameUtils

@@ -6,6 +6,7 @@
 
 #include "platform/base/EnumNames.h"
 #include "platform/base/Error.h"
+#include "platform/base/Strings.h"
 
 namespace seafront::inline GameUtils {
 
@@ -32,8 +33,6 @@ class ConvertUtil {
     }
     Raise("\"{}\" names no member", value);
   }
-
-  static bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 };
 
 }  // namespace seafront::inline GameUtils

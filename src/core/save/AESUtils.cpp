@@ -1,11 +1,11 @@
 #include "core/save/AESUtils.h"
 
 #include "platform/base/Error.h"
+#include "platform/base/Strings.h"
 
 namespace seafront {
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr int kKeySize = 32;
 constexpr int kIvSize = 16;
 constexpr int kSaltStart = 8;
@@ -51,8 +51,7 @@ std::string AESUtils::DecryptToStr(std::string_view cipherText, const Bytes& key
 }
 
 DecryptionResultEntity AESUtils::DecryptToStr(const Bytes& cipher, const Bytes& key, const Bytes& iv) {
-  std::string text(TextOf(Crypto::DecryptAes256Cbc(cipher, key, iv)));
-  if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
+  std::string text(WithoutByteOrderMark(TextOf(Crypto::DecryptAes256Cbc(cipher, key, iv))));
   text.erase(text.find_last_not_of('\0') + 1);
   return {text, BytesOf(text)};
 }

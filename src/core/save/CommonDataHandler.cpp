@@ -1,20 +1,13 @@
 #include "core/save/CommonDataHandler.h"
 
-#include "city/toll/TollStationPointModel.h"
 #include "platform/base/Device.h"
 
 namespace seafront {
 
-std::string CommonDataHandler::InstallVersion() {
-  return Get(Datakey::InstallVersion, Runtime::GetHost().device->Info().applicationVersion);
-}
+// Defined here, so that the long list of keys is compiled once and not by every user.
+CommonDataHandler::CommonDataHandler() = default;
+CommonDataHandler::~CommonDataHandler() = default;
 
-std::vector<TollStationPointModel> CommonDataHandler::TollStationCols() {
-  return Get<std::vector<TollStationPointModel>>(Datakey::TollStationCols);
-}
-
-void CommonDataHandler::SetTollStationCols(const std::vector<TollStationPointModel>& value) {
-  Save(Datakey::TollStationCols, value);
-}
+const std::string& CommonDataHandler::RunningVersion() { return Runtime::GetHost().device->Info().applicationVersion; }
 
 }  // namespace seafront

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,12 +21,60 @@ inline namespace TollStation {
 struct TollStationPointModel;
 }
 
-/// The saved state, one property for each key. A getter returns a copy: a change counts once it is handed to the
-/// setter.
+/// The saved state, as the list of its keys. `Cash()` reads a copy: a change counts once it is handed to `SetCash`.
 class CommonDataHandler : public Singleton<CommonDataHandler> {
  public:
   template <class T>
   using Dictionary = tsl::ordered_map<std::string, T>;
+
+  enum class Flush { WhenDue, AtOnce };
+
+  /// Reads one key. With no entry it gives the default, which is the type's empty value unless one is named.
+  template <class T>
+  class Getter {
+   public:
+    explicit Getter(Datakey key) : key(key) {}
+    Getter(Datakey key, T fallback) : key(key), makeDefault([fallback] { return fallback; }) {}
+
+    T operator()() const { return Instance().Get(key, makeDefault ? makeDefault() : T()); }
+    Datakey Key() const { return key; }
+
+   private:
+    Datakey key;
+    std::function<T()> makeDefault;  // Not a `T`, so that a feature's record may stay undefined here.
+  };
+
+  /// Reads a list with a value for each day of a week; a shorter one counts as none.
+  template <class T>
+  class WeekGetter : public Getter<std::vector<T>> {
+   public:
+    using Getter<std::vector<T>>::Getter;
+
+    std::vector<T> operator()() const {
+      constexpr size_t kDays = 7;
+      auto days = Getter<std::vector<T>>::operator()();
+      return days.size() < kDays ? std::vector<T>(kDays) : days;
+    }
+  };
+
+  /// Writes the key that its getter reads, as the same type.
+  template <class T>
+  class Setter {
+   public:
+    explicit Setter(const Getter<T>& getter, Flush flush = Flush::WhenDue) : key(getter.Key()), flush(flush) {}
+
+    void operator()(const T& value) const { Instance().Save(key, value, flush == Flush::AtOnce); }
+
+   private:
+    Datakey key;
+    Flush flush;
+  };
+
+  CommonDataHandler();
+  ~CommonDataHandler() override;
+
+  /// The version of this build, as against the `InstallVersion` that the last run left.
+  static const std::string& RunningVersion();
 
   template <class T>
   T Get(Datakey key, T fallback = {}) {
@@ -37,265 +86,230 @@ class CommonDataHandler : public Singleton<CommonDataHandler> {
     localDataManager.SaveDataCommon(key, value, force);
   }
 
-  std::string InstallVersion();
-  void SetInstallVersion(const std::string& value) { Save(Datakey::InstallVersion, value); }
-  std::string UserAndroidId() { return Get<std::string>(Datakey::UserAndroidId); }
-  void SetUserAndroidId(const std::string& value) { Save(Datakey::UserAndroidId, value); }
-  std::string GoogleAdvertiseId() { return Get<std::string>(Datakey::GoogleAdvertiseId); }
-  void SetGoogleAdvertiseId(const std::string& value) { Save(Datakey::GoogleAdvertiseId, value); }
-  std::string UserId() { return Get<std::string>(Datakey::UserId); }
-  void SetUserId(const std::string& value) { Save(Datakey::UserId, value); }
-  std::string UserName() { return Get<std::string>(Datakey::UserName); }
-  void SetUserName(const std::string& value) { Save(Datakey::UserName, value); }
-  std::string UserAvatar() { return Get<std::string>(Datakey::UserAvatar); }
-  void SetUserAvatar(const std::string& value) { Save(Datakey::UserAvatar, value); }
-  std::string UserEmailString() { return Get<std::string>(Datakey::UserEmailString); }
-  void SetUserEmailString(const std::string& value) { Save(Datakey::UserEmailString, value); }
-  std::string ContactUsEmail() { return Get<std::string>(Datakey::ContactUsEmail); }
-  void SetContactUsEmail(const std::string& value) { Save(Datakey::ContactUsEmail, value); }
-  std::string UserAccessToken() { return Get<std::string>(Datakey::UserAccessToken); }
-  void SetUserAccessToken(const std::string& value) { Save(Datakey::UserAccessToken, value); }
-  std::int64_t FacebookExpiration() { return Get<std::int64_t>(Datakey::FacebookExpiration); }
-  void SetFacebookExpiration(std::int64_t value) { Save(Datakey::FacebookExpiration, value); }
-  std::string SessinToken() { return Get<std::string>(Datakey::SessinToken); }
-  void SetSessinToken(const std::string& value) { Save(Datakey::SessinToken, value); }
-  bool FirstPaymentOrWatchVideoOneAction() { return Get<bool>(Datakey::FirstPaymentOrWatchVideoOneAction); }
-  void SetFirstPaymentOrWatchVideoOneAction(bool value) { Save(Datakey::FirstPaymentOrWatchVideoOneAction, value); }
-  BigNumber Cash() { return Get<BigNumber>(Datakey::Cash); }
-  void SetCash(const BigNumber& value) { Save(Datakey::Cash, value); }
-  std::int64_t GoldBrick() { return Get<std::int64_t>(Datakey::GoldBrick); }
-  void SetGoldBrick(std::int64_t value) { Save(Datakey::GoldBrick, value); }
-  bool GameMusicState() { return Get(Datakey::GameMusicState, true); }
-  void SetGameMusicState(bool value) { Save(Datakey::GameMusicState, value); }
-  bool GameSourceState() { return Get(Datakey::GameSourceState, true); }
-  void SetGameSourceState(bool value) { Save(Datakey::GameSourceState, value); }
-  int PlayVideoCount() { return Get<int>(Datakey::PlayVideoCount); }
-  void SetPlayVideoCount(int value) { Save(Datakey::PlayVideoCount, value); }
-  bool HaveDistribute() { return Get<bool>(Datakey::HaveDistribute); }
-  void SetHaveDistribute(bool value) { Save(Datakey::HaveDistribute, value); }
-  bool IsUpgradeUser() { return Get<bool>(Datakey::IsUpgradeUser); }
-  void SetIsUpgradeUser(bool value) { Save(Datakey::IsUpgradeUser, value); }
-  int OpenAppCount() { return Get<int>(Datakey::OpenAppCount); }
-  void SetOpenAppCount(int value) { Save(Datakey::OpenAppCount, value); }
-  bool IsInitLanguage() { return Get<bool>(Datakey::IsInitLanguage); }
-  void SetIsInitLanguage(bool value) { Save(Datakey::IsInitLanguage, value); }
-  std::vector<TollStationPointModel> TollStationCols();
-  void SetTollStationCols(const std::vector<TollStationPointModel>& value);
-  int CurrentCityId() { return Get(Datakey::CurrentCityId, 1); }
-  void SetCurrentCityId(int value) { Save(Datakey::CurrentCityId, value); }
-  std::vector<int> UnlockedCityIdList() { return Get<std::vector<int>>(Datakey::UnlockedCityIdList); }
-  void SetUnlockedCityIdList(const std::vector<int>& value) { Save(Datakey::UnlockedCityIdList, value); }
-  std::string UnlockedBuildingData() { return Get<std::string>(Datakey::UnlockedBuildingData); }
-  void SetUnlockedBuildingData(const std::string& value) { Save(Datakey::UnlockedBuildingData, value); }
-  std::string BuildingChangePotData() { return Get<std::string>(Datakey::BuildingChangePotData); }
-  void SetBuildingChangePotData(const std::string& value) { Save(Datakey::BuildingChangePotData, value); }
-  std::string HotelData() { return Get<std::string>(Datakey::HotelData); }
-  void SetHotelData(const std::string& value) { Save(Datakey::HotelData, value); }
-  std::string MarketingData() { return Get<std::string>(Datakey::MarketingData); }
-  void SetMarketingData(const std::string& value) { Save(Datakey::MarketingData, value); }
-  std::string VIPPublicizeData() { return Get<std::string>(Datakey::VIPPublicizeData); }
-  void SetVIPPublicizeData(const std::string& value) { Save(Datakey::VIPPublicizeData, value); }
-  std::string ToySaveData() { return Get<std::string>(Datakey::ToySaveData); }
-  void SetToySaveData(const std::string& value) { Save(Datakey::ToySaveData, value); }
-  std::string TasksData() { return Get<std::string>(Datakey::TasksData); }
-  void SetTasksData(const std::string& value) { Save(Datakey::TasksData, value); }
-  bool HaveBuyCardLimitPackage() { return Get<bool>(Datakey::HaveBuyCardLimitPackage); }
-  void SetHaveBuyCardLimitPackage(bool value) { Save(Datakey::HaveBuyCardLimitPackage, value); }
-  std::string EnterBuildingData() { return Get<std::string>(Datakey::EnterBuildingData); }
-  void SetEnterBuildingData(const std::string& value) { Save(Datakey::EnterBuildingData, value); }
-  int CollectFoodStallsNum() { return Get<int>(Datakey::CollectFoodStallsNum); }
-  void SetCollectFoodStallsNum(int value) { Save(Datakey::CollectFoodStallsNum, value); }
-  bool IsSendOriginGold() { return Get<bool>(Datakey::IsSendOriginGold); }
-  void SetIsSendOriginGold(bool value) { Save(Datakey::IsSendOriginGold, value); }
-  int CurrentCompleteTriggleGuideIndex() { return Get<int>(Datakey::CurrentCompleteTriggleGuideIndex); }
-  void SetCurrentCompleteTriggleGuideIndex(int value) { Save(Datakey::CurrentCompleteTriggleGuideIndex, value); }
-  std::vector<TriggleGuide> TriggleGuideData() { return Get<std::vector<TriggleGuide>>(Datakey::TriggleGuideData); }
-  void SetTriggleGuideData(const std::vector<TriggleGuide>& value) { Save(Datakey::TriggleGuideData, value); }
-  std::vector<BuildingType> HaveShowBuildEffectList() {
-    return Get<std::vector<BuildingType>>(Datakey::HaveShowBuildEffectList);
-  }
-  void SetHaveShowBuildEffectList(const std::vector<BuildingType>& value) {
-    Save(Datakey::HaveShowBuildEffectList, value);
-  }
-  std::vector<int> NewGetToyIdList() { return Get<std::vector<int>>(Datakey::NewGetToyIdList); }
-  void SetNewGetToyIdList(const std::vector<int>& value) { Save(Datakey::NewGetToyIdList, value); }
-  std::vector<int> NewExpireGetToyIdList() { return Get<std::vector<int>>(Datakey::NewExpireGetToyIdList); }
-  void SetNewExpireGetToyIdList(const std::vector<int>& value) { Save(Datakey::NewExpireGetToyIdList, value); }
-  int ToyFreeTimeData() { return Get<int>(Datakey::ToyFreeTimeData); }
-  void SetToyFreeTimeData(int value) { Save(Datakey::ToyFreeTimeData, value); }
-  std::string GuideStartVersion() { return Get<std::string>(Datakey::GuideStartVersion); }
-  void SetGuideStartVersion(const std::string& value) { Save(Datakey::GuideStartVersion, value); }
-  bool HaveBuyOncePackage() { return Get<bool>(Datakey::HaveBuyOncePackage); }
-  void SetHaveBuyOncePackage(bool value) { Save(Datakey::HaveBuyOncePackage, value); }
-  bool HaveBuyCompositePackage() { return Get<bool>(Datakey::HaveBuyCompositePackage); }
-  void SetHaveBuyCompositePackage(bool value) { Save(Datakey::HaveBuyCompositePackage, value); }
-  std::vector<int> CashBoxIdList() { return Get<std::vector<int>>(Datakey::CashBoxIdList); }
-  void SetCashBoxIdList(const std::vector<int>& value) { Save(Datakey::CashBoxIdList, value); }
-  std::int64_t UsingTime() { return Get<std::int64_t>(Datakey::UsingTime); }
-  void SetUsingTime(std::int64_t value) { Save(Datakey::UsingTime, value); }
-  int FreeToyTimes() { return Get<int>(Datakey::FreeToyTimes); }
-  void SetFreeToyTimes(int value) { Save(Datakey::FreeToyTimes, value); }
-  bool HasBeenEvaluated() { return Get<bool>(Datakey::HasBeenEvaluated); }
-  void SetHasBeenEvaluated(bool value) { Save(Datakey::HasBeenEvaluated, value); }
-  std::vector<std::int64_t> CurrentOpenDateData() {
-    return Get<std::vector<std::int64_t>>(Datakey::CurrentOpenDateData);
-  }
-  void SetCurrentOpenDateData(const std::vector<std::int64_t>& value) { Save(Datakey::CurrentOpenDateData, value); }
-  int BillboardSaveData() { return Get(Datakey::BillboardSaveData, 1); }
-  void SetBillboardSaveData(int value) { Save(Datakey::BillboardSaveData, value); }
-  bool IsExchangeHotelLevelToBillboardLevel() { return Get<bool>(Datakey::IsExchangeHotelLevelToBillboardLevel); }
-  void SetIsExchangeHotelLevelToBillboardLevel(bool value) {
-    Save(Datakey::IsExchangeHotelLevelToBillboardLevel, value);
-  }
-  bool NewUserWatchVideoFirstUmengData() { return Get<bool>(Datakey::NewUserWatchVideoFirstUmengData); }
-  void SetNewUserWatchVideoFirstUmengData(bool value) { Save(Datakey::NewUserWatchVideoFirstUmengData, value); }
-  std::vector<int> HaveShowRateUpViewCityIdList() {
-    return Get<std::vector<int>>(Datakey::HaveShowRateUpViewCityIdList);
-  }
-  void SetHaveShowRateUpViewCityIdList(const std::vector<int>& value) {
-    Save(Datakey::HaveShowRateUpViewCityIdList, value);
-  }
-  std::int64_t LimitTimePackageData() { return Get<std::int64_t>(Datakey::LimitTimePackageData); }
-  void SetLimitTimePackageData(std::int64_t value) { Save(Datakey::LimitTimePackageData, value); }
-  Dictionary<int> CardBoxSaveModelDic() { return Get<Dictionary<int>>(Datakey::CardBoxSaveModelDic); }
-  void SetCardBoxSaveModelDic(const Dictionary<int>& value) { Save(Datakey::CardBoxSaveModelDic, value); }
-  std::vector<std::string> AdjustEventNameList() { return Get<std::vector<std::string>>(Datakey::AdjustEventNameList); }
-  void SetAdjustEventNameList(const std::vector<std::string>& value) { Save(Datakey::AdjustEventNameList, value); }
-  std::int64_t OpenRateUsViewTimetemp() { return Get<std::int64_t>(Datakey::OpenRateUsViewTimetemp); }
-  void SetOpenRateUsViewTimetemp(std::int64_t value) { Save(Datakey::OpenRateUsViewTimetemp, value); }
-  std::int64_t FirstLoginTime() { return Get<std::int64_t>(Datakey::FirstLoginTime); }
-  void SetFirstLoginTime(std::int64_t value) { Save(Datakey::FirstLoginTime, value); }
-  std::vector<int> LimitGiftPackList() { return Get(Datakey::LimitGiftPackTimesList, std::vector{0, 0, 0}); }
-  void SetLimitGiftPackList(const std::vector<int>& value) { Save(Datakey::LimitGiftPackTimesList, value); }
-  int ResetLevel() { return Get(Datakey::ResetLevel, 1); }
-  void SetResetLevel(int value) { Save(Datakey::ResetLevel, value); }
-  Dictionary<std::int64_t> UnlockNewBlockTimeDic() {
-    return Get<Dictionary<std::int64_t>>(Datakey::UnlockNewBlockTimeDic);
-  }
-  void SetUnlockNewBlockTimeDic(const Dictionary<std::int64_t>& value) { Save(Datakey::UnlockNewBlockTimeDic, value); }
-  bool HaveBuyCardNormalPackage() { return Get<bool>(Datakey::HaveBuyCardNormalPackage); }
-  void SetHaveBuyCardNormalPackage(bool value) { Save(Datakey::HaveBuyCardNormalPackage, value); }
-  bool HasGetCompensation() { return Get<bool>(Datakey::HasGetComReward); }
-  void SetHasGetCompensation(bool value) { Save(Datakey::HasGetComReward, value); }
-  bool IsProofreadCityId() { return Get<bool>(Datakey::IsProofreadCityId); }
-  void SetIsProofreadCityId(bool value) { Save(Datakey::IsProofreadCityId, value); }
-  int CloseRewardVideoCount() { return Get<int>(Datakey::CloseRewardVideoCount); }
-  void SetCloseRewardVideoCount(int value) { Save(Datakey::CloseRewardVideoCount, value); }
-  int ReceiveTaskRewardCount() { return Get<int>(Datakey::ReceiveTaskRewardCount); }
-  void SetReceiveTaskRewardCount(int value) { Save(Datakey::ReceiveTaskRewardCount, value); }
-  int CloseShopViewCount() { return Get<int>(Datakey::CloseShopViewCount); }
-  void SetCloseShopViewCount(int value) { Save(Datakey::CloseShopViewCount, value); }
-  std::int64_t LastInterstitialAdPlayTime() { return Get<std::int64_t>(Datakey::LastInterstitialAdPlayTime); }
-  void SetLastInterstitialAdPlayTime(std::int64_t value) { Save(Datakey::LastInterstitialAdPlayTime, value); }
-  double Tokens() { return Get<double>(Datakey::Tokens); }
-  void SetTokens(double value) { Save(Datakey::Tokens, value); }
-  std::int64_t SubscriptionDailyRewardTimestamp() {
-    return Get<std::int64_t>(Datakey::SubscriptionDailyRewardTimestamp);
-  }
-  void SetSubscriptionDailyRewardTimestamp(std::int64_t value) {
-    Save(Datakey::SubscriptionDailyRewardTimestamp, value);
-  }
-
-  // These reach the disk at once.
-  std::int64_t OfflineStamp() { return Get<std::int64_t>(Datakey::OfflineStamp); }
-  void SetOfflineStamp(std::int64_t value) { Save(Datakey::OfflineStamp, value, true); }
-  int DailyRouletteCount() { return Get<int>(Datakey::DailyRouletteCount); }
-  void SetDailyRouletteCount(int value) { Save(Datakey::DailyRouletteCount, value, true); }
-  bool DailyRouletteBonus() { return Get<bool>(Datakey::DailyRouletteBonus); }
-  void SetDailyRouletteBonus(bool value) { Save(Datakey::DailyRouletteBonus, value, true); }
-  std::int64_t DailyRouletteTimestamp() { return Get<std::int64_t>(Datakey::DailyRouletteTimestamp); }
-  void SetDailyRouletteTimestamp(std::int64_t value) { Save(Datakey::DailyRouletteTimestamp, value, true); }
-  std::vector<bool> DailyCheckRecords() { return GetWeek<bool>(Datakey::DailyCheckRecords); }
-  void SetDailyCheckRecords(const std::vector<bool>& value) { Save(Datakey::DailyCheckRecords, value, true); }
-  std::vector<std::int64_t> DailyCheckTimestamps() { return GetWeek<std::int64_t>(Datakey::DailyCheckTimestamps); }
-  void SetDailyCheckTimestamps(const std::vector<std::int64_t>& value) {
-    Save(Datakey::DailyCheckTimestamps, value, true);
-  }
-  int EggFrenzyCount() { return Get<int>(Datakey::EggFrenzyCount); }
-  void SetEggFrenzyCount(int value) { Save(Datakey::EggFrenzyCount, value, true); }
-  std::int64_t EggFrenzyQuickStartTimestamp() { return Get<std::int64_t>(Datakey::EggFrenzyQuickStartTimestamp); }
-  void SetEggFrenzyQuickStartTimestamp(std::int64_t value) { Save(Datakey::EggFrenzyQuickStartTimestamp, value, true); }
-  std::int64_t EggFrenzyTimestamp() { return Get<std::int64_t>(Datakey::EggFrenzyTimestamp); }
-  void SetEggFrenzyTimestamp(std::int64_t value) { Save(Datakey::EggFrenzyTimestamp, value, true); }
-  int DailyVIPPublicizeCount() { return Get<int>(Datakey::DailyVIPPublicizeCount); }
-  void SetDailyVIPPublicizeCount(int value) { Save(Datakey::DailyVIPPublicizeCount, value, true); }
-  std::int64_t DailyVIPPublicizeTimestamp() { return Get<std::int64_t>(Datakey::DailyVIPPublicizeTimestamp); }
-  void SetDailyVIPPublicizeTimestamp(std::int64_t value) { Save(Datakey::DailyVIPPublicizeTimestamp, value, true); }
+  Getter<std::string> InstallVersion{Datakey::InstallVersion, RunningVersion()};
+  Setter<std::string> SetInstallVersion{InstallVersion};
+  Getter<std::string> UserAndroidId{Datakey::UserAndroidId};
+  Setter<std::string> SetUserAndroidId{UserAndroidId};
+  Getter<std::string> GoogleAdvertiseId{Datakey::GoogleAdvertiseId};
+  Setter<std::string> SetGoogleAdvertiseId{GoogleAdvertiseId};
+  Getter<std::string> UserId{Datakey::UserId};
+  Setter<std::string> SetUserId{UserId};
+  Getter<std::string> UserName{Datakey::UserName};
+  Setter<std::string> SetUserName{UserName};
+  Getter<std::string> UserAvatar{Datakey::UserAvatar};
+  Setter<std::string> SetUserAvatar{UserAvatar};
+  Getter<std::string> UserEmailString{Datakey::UserEmailString};
+  Setter<std::string> SetUserEmailString{UserEmailString};
+  Getter<std::string> ContactUsEmail{Datakey::ContactUsEmail};
+  Setter<std::string> SetContactUsEmail{ContactUsEmail};
+  Getter<std::string> UserAccessToken{Datakey::UserAccessToken};
+  Setter<std::string> SetUserAccessToken{UserAccessToken};
+  Getter<std::int64_t> FacebookExpiration{Datakey::FacebookExpiration};
+  Setter<std::int64_t> SetFacebookExpiration{FacebookExpiration};
+  Getter<std::string> SessinToken{Datakey::SessinToken};
+  Setter<std::string> SetSessinToken{SessinToken};
+  Getter<bool> FirstPaymentOrWatchVideoOneAction{Datakey::FirstPaymentOrWatchVideoOneAction};
+  Setter<bool> SetFirstPaymentOrWatchVideoOneAction{FirstPaymentOrWatchVideoOneAction};
+  Getter<BigNumber> Cash{Datakey::Cash};
+  Setter<BigNumber> SetCash{Cash};
+  Getter<std::int64_t> GoldBrick{Datakey::GoldBrick};
+  Setter<std::int64_t> SetGoldBrick{GoldBrick};
+  Getter<bool> GameMusicState{Datakey::GameMusicState, true};
+  Setter<bool> SetGameMusicState{GameMusicState};
+  Getter<bool> GameSourceState{Datakey::GameSourceState, true};
+  Setter<bool> SetGameSourceState{GameSourceState};
+  Getter<int> PlayVideoCount{Datakey::PlayVideoCount};
+  Setter<int> SetPlayVideoCount{PlayVideoCount};
+  Getter<bool> HaveDistribute{Datakey::HaveDistribute};
+  Setter<bool> SetHaveDistribute{HaveDistribute};
+  Getter<bool> IsUpgradeUser{Datakey::IsUpgradeUser};
+  Setter<bool> SetIsUpgradeUser{IsUpgradeUser};
+  Getter<int> OpenAppCount{Datakey::OpenAppCount};
+  Setter<int> SetOpenAppCount{OpenAppCount};
+  Getter<bool> IsInitLanguage{Datakey::IsInitLanguage};
+  Setter<bool> SetIsInitLanguage{IsInitLanguage};
+  Getter<std::vector<TollStationPointModel>> TollStationCols{Datakey::TollStationCols};
+  Setter<std::vector<TollStationPointModel>> SetTollStationCols{TollStationCols};
+  Getter<int> CurrentCityId{Datakey::CurrentCityId, 1};
+  Setter<int> SetCurrentCityId{CurrentCityId};
+  Getter<std::vector<int>> UnlockedCityIdList{Datakey::UnlockedCityIdList};
+  Setter<std::vector<int>> SetUnlockedCityIdList{UnlockedCityIdList};
+  Getter<std::string> UnlockedBuildingData{Datakey::UnlockedBuildingData};
+  Setter<std::string> SetUnlockedBuildingData{UnlockedBuildingData};
+  Getter<std::string> BuildingChangePotData{Datakey::BuildingChangePotData};
+  Setter<std::string> SetBuildingChangePotData{BuildingChangePotData};
+  Getter<std::string> HotelData{Datakey::HotelData};
+  Setter<std::string> SetHotelData{HotelData};
+  Getter<std::string> MarketingData{Datakey::MarketingData};
+  Setter<std::string> SetMarketingData{MarketingData};
+  Getter<std::string> VIPPublicizeData{Datakey::VIPPublicizeData};
+  Setter<std::string> SetVIPPublicizeData{VIPPublicizeData};
+  Getter<std::string> ToySaveData{Datakey::ToySaveData};
+  Setter<std::string> SetToySaveData{ToySaveData};
+  Getter<std::string> TasksData{Datakey::TasksData};
+  Setter<std::string> SetTasksData{TasksData};
+  Getter<std::int64_t> OfflineStamp{Datakey::OfflineStamp};
+  Setter<std::int64_t> SetOfflineStamp{OfflineStamp, Flush::AtOnce};
+  Getter<bool> HaveBuyCardLimitPackage{Datakey::HaveBuyCardLimitPackage};
+  Setter<bool> SetHaveBuyCardLimitPackage{HaveBuyCardLimitPackage};
+  Getter<std::string> EnterBuildingData{Datakey::EnterBuildingData};
+  Setter<std::string> SetEnterBuildingData{EnterBuildingData};
+  Getter<int> CollectFoodStallsNum{Datakey::CollectFoodStallsNum};
+  Setter<int> SetCollectFoodStallsNum{CollectFoodStallsNum};
+  Getter<bool> IsSendOriginGold{Datakey::IsSendOriginGold};
+  Setter<bool> SetIsSendOriginGold{IsSendOriginGold};
+  Getter<int> CurrentCompleteTriggleGuideIndex{Datakey::CurrentCompleteTriggleGuideIndex};
+  Setter<int> SetCurrentCompleteTriggleGuideIndex{CurrentCompleteTriggleGuideIndex};
+  Getter<std::vector<TriggleGuide>> TriggleGuideData{Datakey::TriggleGuideData};
+  Setter<std::vector<TriggleGuide>> SetTriggleGuideData{TriggleGuideData};
+  Getter<std::vector<BuildingType>> HaveShowBuildEffectList{Datakey::HaveShowBuildEffectList};
+  Setter<std::vector<BuildingType>> SetHaveShowBuildEffectList{HaveShowBuildEffectList};
+  Getter<std::vector<int>> NewGetToyIdList{Datakey::NewGetToyIdList};
+  Setter<std::vector<int>> SetNewGetToyIdList{NewGetToyIdList};
+  Getter<std::vector<int>> NewExpireGetToyIdList{Datakey::NewExpireGetToyIdList};
+  Setter<std::vector<int>> SetNewExpireGetToyIdList{NewExpireGetToyIdList};
+  Getter<int> ToyFreeTimeData{Datakey::ToyFreeTimeData};
+  Setter<int> SetToyFreeTimeData{ToyFreeTimeData};
+  Getter<std::string> GuideStartVersion{Datakey::GuideStartVersion};
+  Setter<std::string> SetGuideStartVersion{GuideStartVersion};
+  Getter<bool> HaveBuyOncePackage{Datakey::HaveBuyOncePackage};
+  Setter<bool> SetHaveBuyOncePackage{HaveBuyOncePackage};
+  Getter<bool> HaveBuyCompositePackage{Datakey::HaveBuyCompositePackage};
+  Setter<bool> SetHaveBuyCompositePackage{HaveBuyCompositePackage};
+  Getter<std::vector<int>> CashBoxIdList{Datakey::CashBoxIdList};
+  Setter<std::vector<int>> SetCashBoxIdList{CashBoxIdList};
+  Getter<std::int64_t> UsingTime{Datakey::UsingTime};
+  Setter<std::int64_t> SetUsingTime{UsingTime};
+  Getter<int> FreeToyTimes{Datakey::FreeToyTimes};
+  Setter<int> SetFreeToyTimes{FreeToyTimes};
+  Getter<bool> HasBeenEvaluated{Datakey::HasBeenEvaluated};
+  Setter<bool> SetHasBeenEvaluated{HasBeenEvaluated};
+  Getter<std::vector<std::int64_t>> CurrentOpenDateData{Datakey::CurrentOpenDateData};
+  Setter<std::vector<std::int64_t>> SetCurrentOpenDateData{CurrentOpenDateData};
+  Getter<int> BillboardSaveData{Datakey::BillboardSaveData, 1};
+  Setter<int> SetBillboardSaveData{BillboardSaveData};
+  Getter<bool> IsExchangeHotelLevelToBillboardLevel{Datakey::IsExchangeHotelLevelToBillboardLevel};
+  Setter<bool> SetIsExchangeHotelLevelToBillboardLevel{IsExchangeHotelLevelToBillboardLevel};
+  Getter<bool> NewUserWatchVideoFirstUmengData{Datakey::NewUserWatchVideoFirstUmengData};
+  Setter<bool> SetNewUserWatchVideoFirstUmengData{NewUserWatchVideoFirstUmengData};
+  Getter<std::vector<int>> HaveShowRateUpViewCityIdList{Datakey::HaveShowRateUpViewCityIdList};
+  Setter<std::vector<int>> SetHaveShowRateUpViewCityIdList{HaveShowRateUpViewCityIdList};
+  Getter<std::int64_t> LimitTimePackageData{Datakey::LimitTimePackageData};
+  Setter<std::int64_t> SetLimitTimePackageData{LimitTimePackageData};
+  Getter<Dictionary<int>> CardBoxSaveModelDic{Datakey::CardBoxSaveModelDic};
+  Setter<Dictionary<int>> SetCardBoxSaveModelDic{CardBoxSaveModelDic};
+  Getter<std::vector<std::string>> AdjustEventNameList{Datakey::AdjustEventNameList};
+  Setter<std::vector<std::string>> SetAdjustEventNameList{AdjustEventNameList};
+  Getter<std::int64_t> OpenRateUsViewTimetemp{Datakey::OpenRateUsViewTimetemp};
+  Setter<std::int64_t> SetOpenRateUsViewTimetemp{OpenRateUsViewTimetemp};
+  Getter<std::int64_t> FirstLoginTime{Datakey::FirstLoginTime};
+  Setter<std::int64_t> SetFirstLoginTime{FirstLoginTime};
+  Getter<std::vector<int>> LimitGiftPackList{Datakey::LimitGiftPackTimesList, {0, 0, 0}};
+  Setter<std::vector<int>> SetLimitGiftPackList{LimitGiftPackList};
+  Getter<int> ResetLevel{Datakey::ResetLevel, 1};
+  Setter<int> SetResetLevel{ResetLevel};
+  Getter<Dictionary<std::int64_t>> UnlockNewBlockTimeDic{Datakey::UnlockNewBlockTimeDic};
+  Setter<Dictionary<std::int64_t>> SetUnlockNewBlockTimeDic{UnlockNewBlockTimeDic};
+  Getter<bool> HaveBuyCardNormalPackage{Datakey::HaveBuyCardNormalPackage};
+  Setter<bool> SetHaveBuyCardNormalPackage{HaveBuyCardNormalPackage};
+  Getter<bool> HasGetCompensation{Datakey::HasGetComReward};
+  Setter<bool> SetHasGetCompensation{HasGetCompensation};
+  Getter<bool> IsProofreadCityId{Datakey::IsProofreadCityId};
+  Setter<bool> SetIsProofreadCityId{IsProofreadCityId};
+  Getter<int> CloseRewardVideoCount{Datakey::CloseRewardVideoCount};
+  Setter<int> SetCloseRewardVideoCount{CloseRewardVideoCount};
+  Getter<int> ReceiveTaskRewardCount{Datakey::ReceiveTaskRewardCount};
+  Setter<int> SetReceiveTaskRewardCount{ReceiveTaskRewardCount};
+  Getter<int> CloseShopViewCount{Datakey::CloseShopViewCount};
+  Setter<int> SetCloseShopViewCount{CloseShopViewCount};
+  Getter<std::int64_t> LastInterstitialAdPlayTime{Datakey::LastInterstitialAdPlayTime};
+  Setter<std::int64_t> SetLastInterstitialAdPlayTime{LastInterstitialAdPlayTime};
+  Getter<double> Tokens{Datakey::Tokens};
+  Setter<double> SetTokens{Tokens};
+  Getter<int> DailyRouletteCount{Datakey::DailyRouletteCount};
+  Setter<int> SetDailyRouletteCount{DailyRouletteCount, Flush::AtOnce};
+  Getter<bool> DailyRouletteBonus{Datakey::DailyRouletteBonus};
+  Setter<bool> SetDailyRouletteBonus{DailyRouletteBonus, Flush::AtOnce};
+  Getter<std::int64_t> DailyRouletteTimestamp{Datakey::DailyRouletteTimestamp};
+  Setter<std::int64_t> SetDailyRouletteTimestamp{DailyRouletteTimestamp, Flush::AtOnce};
+  WeekGetter<bool> DailyCheckRecords{Datakey::DailyCheckRecords};
+  Setter<std::vector<bool>> SetDailyCheckRecords{DailyCheckRecords, Flush::AtOnce};
+  WeekGetter<std::int64_t> DailyCheckTimestamps{Datakey::DailyCheckTimestamps};
+  Setter<std::vector<std::int64_t>> SetDailyCheckTimestamps{DailyCheckTimestamps, Flush::AtOnce};
+  Getter<int> EggFrenzyCount{Datakey::EggFrenzyCount};
+  Setter<int> SetEggFrenzyCount{EggFrenzyCount, Flush::AtOnce};
+  Getter<std::int64_t> EggFrenzyQuickStartTimestamp{Datakey::EggFrenzyQuickStartTimestamp};
+  Setter<std::int64_t> SetEggFrenzyQuickStartTimestamp{EggFrenzyQuickStartTimestamp, Flush::AtOnce};
+  Getter<std::int64_t> EggFrenzyTimestamp{Datakey::EggFrenzyTimestamp};
+  Setter<std::int64_t> SetEggFrenzyTimestamp{EggFrenzyTimestamp, Flush::AtOnce};
+  Getter<int> DailyVIPPublicizeCount{Datakey::DailyVIPPublicizeCount};
+  Setter<int> SetDailyVIPPublicizeCount{DailyVIPPublicizeCount, Flush::AtOnce};
+  Getter<std::int64_t> DailyVIPPublicizeTimestamp{Datakey::DailyVIPPublicizeTimestamp};
+  Setter<std::int64_t> SetDailyVIPPublicizeTimestamp{DailyVIPPublicizeTimestamp, Flush::AtOnce};
+  Getter<std::int64_t> SubscriptionDailyRewardTimestamp{Datakey::SubscriptionDailyRewardTimestamp};
+  Setter<std::int64_t> SetSubscriptionDailyRewardTimestamp{SubscriptionDailyRewardTimestamp};
 
   // The game neither reads nor writes these, but a save file may hold them.
-  std::string UserIDFA() { return Get<std::string>(Datakey::UserIDFA); }
-  void SetUserIDFA(const std::string& value) { Save(Datakey::UserIDFA, value); }
-  std::string UserIDFV() { return Get<std::string>(Datakey::UserIDFV); }
-  void SetUserIDFV(const std::string& value) { Save(Datakey::UserIDFV, value); }
-  std::string UserLocation() { return Get<std::string>(Datakey::UserLocation); }
-  void SetUserLocation(const std::string& value) { Save(Datakey::UserLocation, value); }
-  std::string UnlockTownData() { return Get<std::string>(Datakey::UnlockTownData); }
-  void SetUnlockTownData(const std::string& value) { Save(Datakey::UnlockTownData, value); }
-  bool FirstPaymentAction() { return Get<bool>(Datakey::FirstPaymentAction); }
-  void SetFirstPaymentAction(bool value) { Save(Datakey::FirstPaymentAction, value); }
-  std::vector<std::string> FirebaseEventNameList() {
-    return Get<std::vector<std::string>>(Datakey::FirebaseEventNameList);
-  }
-  void SetFirebaseEventNameList(const std::vector<std::string>& value) { Save(Datakey::FirebaseEventNameList, value); }
-  std::string RId() { return Get<std::string>(Datakey::RId); }
-  void SetRId(const std::string& value) { Save(Datakey::RId, value); }
-  std::int64_t LastUsePriceChanceOfSpinTime() { return Get<std::int64_t>(Datakey::LastUsePriceChanceOfSpinTime); }
-  void SetLastUsePriceChanceOfSpinTime(std::int64_t value) { Save(Datakey::LastUsePriceChanceOfSpinTime, value); }
-  std::string RestRoomData() { return Get<std::string>(Datakey::RestRoomData); }
-  void SetRestRoomData(const std::string& value) { Save(Datakey::RestRoomData, value); }
-  std::string FastThroughSaveDataStr() { return Get<std::string>(Datakey::FastThroughSaveDataStr); }
-  void SetFastThroughSaveDataStr(const std::string& value) { Save(Datakey::FastThroughSaveDataStr, value); }
-  std::string ChallengeData() { return Get<std::string>(Datakey::ChallengeData); }
-  void SetChallengeData(const std::string& value) { Save(Datakey::ChallengeData, value); }
-  std::string LastToyPackageData() { return Get<std::string>(Datakey::LastToyPackageData); }
-  void SetLastToyPackageData(const std::string& value) { Save(Datakey::LastToyPackageData, value); }
-  std::string CurrentToyPackageGoodId() { return Get<std::string>(Datakey::CurrentToyPackageGoodId); }
-  void SetCurrentToyPackageGoodId(const std::string& value) { Save(Datakey::CurrentToyPackageGoodId, value); }
-  std::int64_t BuildingSpeedUpBuffTakeTimetemp() { return Get<std::int64_t>(Datakey::BuildingSpeedUpBuffTakeTimetemp); }
-  void SetBuildingSpeedUpBuffTakeTimetemp(std::int64_t value) { Save(Datakey::BuildingSpeedUpBuffTakeTimetemp, value); }
-  std::vector<int> ChallengeCompleteTipIdArray() { return Get<std::vector<int>>(Datakey::ChallengeCompleteTipIdArray); }
-  void SetChallengeCompleteTipIdArray(const std::vector<int>& value) {
-    Save(Datakey::ChallengeCompleteTipIdArray, value);
-  }
-  bool IsHadCompensation() { return Get<bool>(Datakey::IsHadCompensation); }
-  void SetIsHadCompensation(bool value) { Save(Datakey::IsHadCompensation, value); }
-  int CommonToyTimes() { return Get<int>(Datakey::CommonToyTimes); }
-  void SetCommonToyTimes(int value) { Save(Datakey::CommonToyTimes, value); }
-  int LegentToyTimes() { return Get<int>(Datakey::LegentToyTimes); }
-  void SetLegentToyTimes(int value) { Save(Datakey::LegentToyTimes, value); }
-  std::string UserType() { return Get<std::string>(Datakey::UserType); }
-  void SetUserType(const std::string& value) { Save(Datakey::UserType, value); }
-  int UserValue() { return Get(Datakey::UserValue, 2); }
-  void SetUserValue(int value) { Save(Datakey::UserValue, value); }
-  bool IsHasGetRateReward() { return Get<bool>(Datakey::RateRewardBox); }
-  void SetIsHasGetRateReward(bool value) { Save(Datakey::RateRewardBox, value); }
-  std::vector<int> WatchVideoBIPointList() { return Get<std::vector<int>>(Datakey::WatchVideoBIPointList); }
-  void SetWatchVideoBIPointList(const std::vector<int>& value) { Save(Datakey::WatchVideoBIPointList, value); }
-  std::vector<std::int64_t> ResetRedPointDays() { return Get<std::vector<std::int64_t>>(Datakey::ResetRedPointDays); }
-  void SetResetRedPointDays(const std::vector<std::int64_t>& value) { Save(Datakey::ResetRedPointDays, value); }
-  bool IsProofreadBuildingData() { return Get<bool>(Datakey::IsProofreadBuildingData); }
-  void SetIsProofreadBuildingData(bool value) { Save(Datakey::IsProofreadBuildingData, value); }
-  std::string curCountryCode() { return Get<std::string>(Datakey::curCountryCode); }
-  void SetcurCountryCode(const std::string& value) { Save(Datakey::curCountryCode, value); }
-  int CloseRateUsViewCount() { return Get<int>(Datakey::CloseRateUsViewCount); }
-  void SetCloseRateUsViewCount(int value) { Save(Datakey::CloseRateUsViewCount, value); }
-  bool HaveOfferBuyNoAds() { return Get<bool>(Datakey::HaveOfferBuyNoAds); }
-  void SetHaveOfferBuyNoAds(bool value) { Save(Datakey::HaveOfferBuyNoAds, value); }
-  bool HaveOfferBuyGoodDoor() { return Get<bool>(Datakey::HaveOfferBuyGoodDoor); }
-  void SetHaveOfferBuyGoodDoor(bool value) { Save(Datakey::HaveOfferBuyGoodDoor, value); }
-  int FreeDiamondAdsCount() { return Get<int>(Datakey::FreeDiamondAdsCount); }
-  void SetFreeDiamondAdsCount(int value) { Save(Datakey::FreeDiamondAdsCount, value); }
+  Getter<std::string> UserIDFA{Datakey::UserIDFA};
+  Setter<std::string> SetUserIDFA{UserIDFA};
+  Getter<std::string> UserIDFV{Datakey::UserIDFV};
+  Setter<std::string> SetUserIDFV{UserIDFV};
+  Getter<std::string> UserLocation{Datakey::UserLocation};
+  Setter<std::string> SetUserLocation{UserLocation};
+  Getter<std::string> UnlockTownData{Datakey::UnlockTownData};
+  Setter<std::string> SetUnlockTownData{UnlockTownData};
+  Getter<bool> FirstPaymentAction{Datakey::FirstPaymentAction};
+  Setter<bool> SetFirstPaymentAction{FirstPaymentAction};
+  Getter<std::vector<std::string>> FirebaseEventNameList{Datakey::FirebaseEventNameList};
+  Setter<std::vector<std::string>> SetFirebaseEventNameList{FirebaseEventNameList};
+  Getter<std::string> RId{Datakey::RId};
+  Setter<std::string> SetRId{RId};
+  Getter<std::int64_t> LastUsePriceChanceOfSpinTime{Datakey::LastUsePriceChanceOfSpinTime};
+  Setter<std::int64_t> SetLastUsePriceChanceOfSpinTime{LastUsePriceChanceOfSpinTime};
+  Getter<std::string> RestRoomData{Datakey::RestRoomData};
+  Setter<std::string> SetRestRoomData{RestRoomData};
+  Getter<std::string> FastThroughSaveDataStr{Datakey::FastThroughSaveDataStr};
+  Setter<std::string> SetFastThroughSaveDataStr{FastThroughSaveDataStr};
+  Getter<std::string> ChallengeData{Datakey::ChallengeData};
+  Setter<std::string> SetChallengeData{ChallengeData};
+  Getter<std::string> LastToyPackageData{Datakey::LastToyPackageData};
+  Setter<std::string> SetLastToyPackageData{LastToyPackageData};
+  Getter<std::string> CurrentToyPackageGoodId{Datakey::CurrentToyPackageGoodId};
+  Setter<std::string> SetCurrentToyPackageGoodId{CurrentToyPackageGoodId};
+  Getter<std::int64_t> BuildingSpeedUpBuffTakeTimetemp{Datakey::BuildingSpeedUpBuffTakeTimetemp};
+  Setter<std::int64_t> SetBuildingSpeedUpBuffTakeTimetemp{BuildingSpeedUpBuffTakeTimetemp};
+  Getter<std::vector<int>> ChallengeCompleteTipIdArray{Datakey::ChallengeCompleteTipIdArray};
+  Setter<std::vector<int>> SetChallengeCompleteTipIdArray{ChallengeCompleteTipIdArray};
+  Getter<bool> IsHadCompensation{Datakey::IsHadCompensation};
+  Setter<bool> SetIsHadCompensation{IsHadCompensation};
+  Getter<int> CommonToyTimes{Datakey::CommonToyTimes};
+  Setter<int> SetCommonToyTimes{CommonToyTimes};
+  Getter<int> LegentToyTimes{Datakey::LegentToyTimes};
+  Setter<int> SetLegentToyTimes{LegentToyTimes};
+  Getter<std::string> UserType{Datakey::UserType};
+  Setter<std::string> SetUserType{UserType};
+  Getter<int> UserValue{Datakey::UserValue, 2};
+  Setter<int> SetUserValue{UserValue};
+  Getter<bool> IsHasGetRateReward{Datakey::RateRewardBox};
+  Setter<bool> SetIsHasGetRateReward{IsHasGetRateReward};
+  Getter<std::vector<int>> WatchVideoBIPointList{Datakey::WatchVideoBIPointList};
+  Setter<std::vector<int>> SetWatchVideoBIPointList{WatchVideoBIPointList};
+  Getter<std::vector<std::int64_t>> ResetRedPointDays{Datakey::ResetRedPointDays};
+  Setter<std::vector<std::int64_t>> SetResetRedPointDays{ResetRedPointDays};
+  Getter<bool> IsProofreadBuildingData{Datakey::IsProofreadBuildingData};
+  Setter<bool> SetIsProofreadBuildingData{IsProofreadBuildingData};
+  Getter<std::string> curCountryCode{Datakey::curCountryCode};
+  Setter<std::string> SetcurCountryCode{curCountryCode};
+  Getter<int> CloseRateUsViewCount{Datakey::CloseRateUsViewCount};
+  Setter<int> SetCloseRateUsViewCount{CloseRateUsViewCount};
+  Getter<bool> HaveOfferBuyNoAds{Datakey::HaveOfferBuyNoAds};
+  Setter<bool> SetHaveOfferBuyNoAds{HaveOfferBuyNoAds};
+  Getter<bool> HaveOfferBuyGoodDoor{Datakey::HaveOfferBuyGoodDoor};
+  Setter<bool> SetHaveOfferBuyGoodDoor{HaveOfferBuyGoodDoor};
+  Getter<int> FreeDiamondAdsCount{Datakey::FreeDiamondAdsCount};
+  Setter<int> SetFreeDiamondAdsCount{FreeDiamondAdsCount};
 
  private:
-  static constexpr size_t kDaysOfAWeek = 7;
-
-  /// A list with a value for each day; a shorter one counts as none.
-  template <class T>
-  std::vector<T> GetWeek(Datakey key) {
-    auto days = Get<std::vector<T>>(key);
-    return days.size() < kDaysOfAWeek ? std::vector<T>(kDaysOfAWeek) : days;
-  }
-
   LocalDataManager localDataManager;
 };
 

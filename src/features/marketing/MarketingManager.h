@@ -47,6 +47,8 @@ class MarketingManager {
   const std::optional<MarketingSaveModel>& LastCampaign() const { return marketingSaveModel; }
 
   int CurrentBillboardLevel() const { return currentBillboardLevel; }
+  /// For the balance test: free and unsaved.
+  void SetCurrentBillboardLevel(int level) { currentBillboardLevel = level; }
   static int GetMaxLv();
   bool IsBillboardMaxLevel() const { return currentBillboardLevel >= GetMaxLv(); }
   /// The price of the next level.

@@ -11,6 +11,7 @@
 #include "platform/templates/Fields.h"
 #include "ui/effects/LongProssHelp.h"
 #include "ui/localization/SetUILocalize.h"
+#include "ui/localization/UILocalizeKey.h"
 #include "ui/prices/PriceButton.h"
 #include "ui/sound/SoundManager.h"
 
@@ -68,7 +69,7 @@ void MarkingComponent::RefrashBillboard() {
   PriceButton::Show(*billboardBtnGo, *billboardPriceUILabel, marketing.BillboardUpgradeCost(), possible);
 
   const double hundredths = std::nearbyint(static_cast<double>(marketing.GetCarRefrashData()) * 100);
-  SetUILocalize(carUILabel, "Assets/Resources/Component/CommonView/CommonCurrency_0", hundredths / 100);
+  SetUILocalize(carUILabel, UILocalizeKey::INCOME_INFO, hundredths / 100);
   guideGo->SetActive(possible &&
                      CommonDataHandler::Instance().CurrentCompleteTriggleGuideIndex() == kBillboardGuideIndex &&
                      !InstanceManager::ChallengeManager().HasFinishTaskById(kBillboardGuideTask));

@@ -79,6 +79,7 @@ std::vector<int> ChallengeManager::RunningIds(Test test) const {
 void ChallengeManager::Init() {
   auto& saved = CommonDataHandler::Instance();
   if (std::exchange(isInit, true)) return;
+  reconnectionGuide6 = saved.CurrentCompleteTriggleGuideIndex() == GuideManager::MAX_GUIDE_NUM;
   const auto state = Json::ReadSaved<TasksLocalSaveData>(saved.TasksData(), "TasksData");
   if (!state) return StartAfresh();
   tasksLocalSaveData = *state;
@@ -98,7 +99,6 @@ void ChallengeManager::StartAfresh() {
 
 void ChallengeManager::ResumeTutorial() {
   auto& saved = CommonDataHandler::Instance();
-  reconnectionGuide6 = saved.CurrentCompleteTriggleGuideIndex() == GuideManager::MAX_GUIDE_NUM;
   const int ended = static_cast<int>(tasksLocalSaveData.finishTasks.size());
   if (ended == 0) return;
   saved.SetCurrentCompleteTriggleGuideIndex(std::min(GuideManager::MAX_GUIDE_NUM + ended, GuideManager::kAllSteps));

@@ -2,6 +2,7 @@
 
 #include "city/buildings/BuildingManager.h"
 #include "city/buildings/CityManager.h"
+#include "city/map/Blocks.h"
 #include "city/vending/VendingMachineManager.h"
 #include "core/base/InstanceManager.h"
 #include "core/messages/MessageManager.h"
@@ -20,10 +21,8 @@ void LookAtBuilding(int id) { MessageManager::Instance().SendMessage(MessageName
 
 void LookTowardsBlock(int cityId) {
   const int current = CommonDataHandler::Instance().CurrentCityId();
-  const auto newest = static_cast<BuildingType>(InstanceManager::CityManager().GetCanUnlockBuildingMaxType());
-  // The map offers the next block only once the newest one has its building.
-  if (cityId > current && !InstanceManager::BuildingManager().BuildingIsUnlock(newest))
-    return LookAtBuilding(IdOf(newest));
+  if (cityId > current && !Blocks::IsNextOnOffer())
+    return LookAtBuilding(IdOf(InstanceManager::CityManager().GetCanUnlockBuildingMaxType()));
   MessageManager::Instance().SendMessage(MessageName::TaskMoveCameraToBlock, std::min(cityId, current + 1));
 }
 

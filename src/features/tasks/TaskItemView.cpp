@@ -42,11 +42,9 @@ void CountClaimTowardsInterstitial() {
   const auto& config = CsvReaderManager::Instance().BaseConfig();
   if (config.interstitial_mission_completed_control != 1) return;
   auto& saved = CommonDataHandler::Instance();
-  saved.SetReceiveTaskRewardCount(saved.ReceiveTaskRewardCount() + 1);
-  if (saved.ReceiveTaskRewardCount() >= config.interstitial_mission_completed_interval &&
-      MaxAdManager::Instance().ShowInterstitial(PlayOccasion::ReceiveFiveTaskRewards)) {
-    saved.SetReceiveTaskRewardCount(0);
-  }
+  saved.SetReceiveTaskRewardCount(
+      MaxAdManager::Instance().CountOccasion(PlayOccasion::ReceiveFiveTaskRewards, saved.ReceiveTaskRewardCount(),
+                                             config.interstitial_mission_completed_interval));
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ constexpr float kNextGuideStepDelay = 2;
 void TaskViewComponent::Bind(Fields& fields) {
   fields.Required("_NorGo", norGo);
   fields.Required("_CompleteGo", completeGo);
+  fields.Required("_ClaimHint", claimHint);
   picture.Bind(fields);
   fields.Required("_RewardIcon", rewardIcon);
   fields.Required("_ProgressValue", progressValue);
@@ -96,6 +97,7 @@ void TaskViewComponent::ShowLook(bool complete) const {
   rewardIcon->SetSpriteName(TaskRewardIcon(row, "goldbrick_1"));
   norGo->SetActive(!complete);
   completeGo->SetActive(complete);
+  claimHint->SetActive(complete && row.guideMission == 1);
 }
 
 Routine TaskViewComponent::PlayProgressEffect() {

@@ -35,6 +35,7 @@ class TaskViewComponent final : public ComponentBase {
 
   Ref<Node> norGo;
   Ref<Node> completeGo;
+  Ref<Node> claimHint;  // Teaches the tap that claims a tutorial task.
   TaskPicture picture;
   Ref<Sprite> rewardIcon;
   Ref<Sprite> progressValue;

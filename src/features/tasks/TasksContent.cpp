@@ -45,10 +45,10 @@ void TasksContent::InitTaskView() {
 }
 
 void TasksContent::ShowTutorialTask(int taskId) {
-  // The first task flies into its slot when the tutorial has introduced it.
+  // The first task flies into its slot when the last forced step has introduced it, if that is still to come.
   const bool awaitsIntroduction =
       taskId == ChallengeManager::kFirstGuideTask && !InstanceManager::ChallengeManager().ReconnectionGuide6() &&
-      CommonDataHandler::Instance().CurrentCompleteTriggleGuideIndex() < GuideManager::kAllSteps;
+      CommonDataHandler::Instance().CurrentCompleteTriggleGuideIndex() <= GuideManager::MAX_GUIDE_NUM;
   for (const auto& slot : tasksArray) slot->Object().SetActive(&*slot == &MiddleSlot() && !awaitsIntroduction);
   MiddleSlot().RefeshTaskView(taskId, TaskViewComponent::kSamePlace, false);
 }

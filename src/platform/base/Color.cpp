@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <charconv>
+
+#include "platform/base/Strings.h"
 
 namespace seafront {
 namespace {
@@ -33,9 +34,8 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 18> kHtmlCol
 
 std::optional<Color> Color::Parse(std::string_view text) {
   if (!text.starts_with('#')) {
-    const auto sameLetter = [](unsigned char given, unsigned char known) { return std::tolower(given) == known; };
     for (const auto& [name, code] : kHtmlColors) {
-      if (std::ranges::equal(text, name, sameLetter)) return Parse(code);
+      if (EqualsIgnoringCase(text, name)) return Parse(code);
     }
     return std::nullopt;
   }

@@ -1,11 +1,23 @@
 #pragma once
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
 namespace seafront {
 
 inline constexpr std::string_view kWhiteSpace = " \t\r\n";
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+inline std::string_view WithoutByteOrderMark(std::string_view text) {
+  return text.substr(text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0);
+}
+
+/// Only ASCII letters have a case here, whatever the device's language.
+inline bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
+  return std::ranges::equal(a, b, {}, lower, lower);
+}
 
 inline std::string_view Trimmed(std::string_view text) {
   const size_t first = text.find_first_not_of(kWhiteSpace);

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "platform/base/Log.h"
+#include "platform/base/Strings.h"
 #include "platform/localization/UILocalize.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/KeyValueStore.h"
@@ -14,7 +15,6 @@ namespace {
 constexpr const char* kLanguageKey = "Language";
 constexpr const char* kDefaultLanguage = "English";
 constexpr const char* kChineseLanguage = "ChineseTraditional";
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 /// Takes one cell off the front of `csv`, leaving the comma or line end after it.
 std::string TakeCell(std::string_view& csv) {
@@ -50,7 +50,7 @@ void RefreshBoundLabels() {
 }  // namespace
 
 std::vector<std::vector<std::string>> Localization::ParseRows(std::string_view csv) {
-  if (csv.starts_with(kByteOrderMark)) csv.remove_prefix(kByteOrderMark.size());
+  csv = WithoutByteOrderMark(csv);
   std::vector<std::vector<std::string>> rows;
   while (!csv.empty()) {
     std::vector<std::string> row;

@@ -1,7 +1,10 @@
 #include "screens/manager/ManagerView.h"
 
+#include <array>
+
 #include "platform/templates/Fields.h"
 #include "ui/localization/SetUILocalize.h"
+#include "ui/localization/UILocalizeKey.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/windows/ManagerWindowContextData.h"
 
@@ -39,8 +42,9 @@ void ManagerView::ShowPanel(size_t panel) {
 }
 
 void ManagerView::UpdateTitleDesc(size_t panel) {
-  const size_t title = std::min(panel, static_cast<size_t>(ManagerPanelType::Stats));
-  SetUILocalize(titleLabel, "Assets/Resources/Window/ManagerView_" + std::to_string(title));
+  constexpr std::array kTitles{UILocalizeKey::ManagerView_0, UILocalizeKey::ManagerView_1,
+                               UILocalizeKey::ManagerView_2};
+  SetUILocalize(titleLabel, kTitles[std::min(panel, kTitles.size() - 1)]);
 }
 
 }  // namespace seafront

@@ -13,6 +13,7 @@
 #include "screens/manager/StatisticsItem.h"
 #include "ui/adaptation/AdapterUtils.h"
 #include "ui/localization/SetUILocalize.h"
+#include "ui/localization/UILocalizeKey.h"
 #include "ui/localization/WidgetLooks.h"
 #include "ui/resources/ResourceConst.h"
 #include "ui/resources/ResourcePool.h"
@@ -27,7 +28,7 @@ Color QueueLoadColor(float load) {
 }
 
 void ShowPerMinute(const Ref<Label>& label, const auto& figure) {
-  SetUILocalize(label, StatisticsItem::kPerMinuteKey, figure);
+  SetUILocalize(label, UILocalizeKey::INCOME_INFO, figure);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/base/Numeric.h"
 #include "platform/templates/Fields.h"
 #include "ui/localization/SetUILocalize.h"
+#include "ui/localization/UILocalizeKey.h"
 
 namespace seafront {
 
@@ -24,8 +25,8 @@ void StatisticsItem::UpdateItem(const BuildingManager& buildings, BuildingType t
   buildingLevel->SetText(FormatValue(buildings.GetBuildingData(type).Level));
   SetUILocalize(buildingName, buildings.GetBuildingConfig(type).BuildingName);
   buildingPrice->SetText(buildings.GetBuildingPrice(type, true).ToString());
-  SetUILocalize(buildingIconme, kPerMinuteKey, buildings.GetBuildingIncome(type, kMinute));
-  SetUILocalize(buildingSeats, kPerMinuteKey, Truncate(buildings.GetCapacity(type)));
+  SetUILocalize(buildingIconme, UILocalizeKey::INCOME_INFO, buildings.GetBuildingIncome(type, kMinute));
+  SetUILocalize(buildingSeats, UILocalizeKey::INCOME_INFO, Truncate(buildings.GetCapacity(type)));
   leastProfitableGo->SetActive(isLeast);
   bestProfitableGo->SetActive(isBest);
 

@@ -12,8 +12,7 @@ class BuildingManager;
 /// One building's row of the statistics.
 class StatisticsItem final : public ComponentBase {
  public:
-  /// The text of a figure per minute, and the seconds that it covers.
-  static constexpr const char* kPerMinuteKey = "Assets/Resources/Component/CommonView/CommonCurrency_0";
+  /// The seconds that a figure of the statistics covers.
   static constexpr double kMinute = 60;
 
   void UpdateItem(const BuildingManager& buildings, BuildingType type, bool isLeast, bool isBest);

@@ -8,6 +8,7 @@
 #include "core/time/GameTimeManager.h"
 #include "platform/templates/Fields.h"
 #include "ui/localization/SetUILocalize.h"
+#include "ui/localization/UILocalizeKey.h"
 
 namespace seafront {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 constexpr double kIncomeSeconds = 60;
 
 void ShowPerMinute(Label& label, const BigNumber& income) {
-  SetUILocalize(label, "Assets/Resources/Component/CommonView/CommonCurrency_0", income.ToString());
+  SetUILocalize(label, UILocalizeKey::INCOME_INFO, income.ToString());
 }
 
 }  // namespace

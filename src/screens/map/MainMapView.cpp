@@ -1,7 +1,7 @@
 #include "screens/map/MainMapView.h"
 
-#include "city/buildings/BuildingManager.h"
 #include "city/buildings/CityManager.h"
+#include "city/map/Blocks.h"
 #include "config/city/CityConfigModel.h"
 #include "core/base/BuildingType.h"
 #include "core/base/InstanceManager.h"
@@ -20,10 +20,7 @@ namespace {
 const CityConfigModel& LastShownCity() {
   const CityManager& cities = InstanceManager::CityManager();
   const int city = CommonDataHandler::Instance().CurrentCityId();
-  const bool offersNext =
-      city == 1 || InstanceManager::BuildingManager().BuildingIsUnlock(cities.GetCanUnlockBuildingMaxType());
-  return offersNext && city < ResourcesHelper::BLOCK_COUNT_MAX ? cities.CityConfigDic().at(city + 1)
-                                                               : cities.CityConfigModel();
+  return Blocks::IsNextOnOffer() ? cities.CityConfigDic().at(city + 1) : cities.CityConfigModel();
 }
 
 }  // namespace

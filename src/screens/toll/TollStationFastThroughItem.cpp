@@ -2,11 +2,11 @@
 
 #include "config/CsvReaderManager.h"
 #include "core/base/InstanceManager.h"
-#include "core/save/CommonDataHandler.h"
 #include "core/time/TimeUtils.h"
 #include "features/buffs/FastThroughManager.h"
 #include "platform/templates/Fields.h"
 #include "services/offers/ShowAdPlace.h"
+#include "services/offers/VideoHelper.h"
 #include "ui/localization/SetUILocalize.h"
 #include "ui/localization/UILocalizeKey.h"
 #include "ui/rewards/CommonButton.h"
@@ -43,8 +43,7 @@ void TollStationFastThroughItem::UpdateTime() {
 }
 
 void TollStationFastThroughItem::StartBuff() {
-  CommonDataHandler& saved = CommonDataHandler::Instance();
-  if (!saved.NewUserWatchVideoFirstUmengData()) saved.SetNewUserWatchVideoFirstUmengData(true);
+  VideoHelper::NoteFirstOffer();
   InstanceManager::FastThroughManager().FireBuff();
   UpdateTime();
 }

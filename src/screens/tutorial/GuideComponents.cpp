@@ -5,6 +5,7 @@
 #include "screens/tutorial/map/CarGuideComponent.h"
 #include "screens/tutorial/map/GuideResturanComponent.h"
 #include "screens/tutorial/map/GuideTabCompont.h"
+#include "screens/tutorial/map/MapPointer.h"
 #include "screens/tutorial/map/PersonGuideComponent.h"
 #include "screens/tutorial/steps/GuideStepComponent_1.h"
 #include "screens/tutorial/steps/GuideStepComponent_10.h"
@@ -18,7 +19,7 @@
 namespace seafront {
 
 void RegisterGuideComponents(ComponentTypes& types) {
-  types.Add<GuideView, GuideResturanComponent, GuideTabCompont, CarGuideComponent, PersonGuideComponent>();
+  types.Add<GuideView, GuideResturanComponent, GuideTabCompont, CarGuideComponent, PersonGuideComponent, MapPointer>();
   types.Add<GuideStepComponent_1, GuideStepComponent_2, GuideStepComponent_3, GuideStepComponent_4,
             GuideStepComponent_5, GuideStepComponent_6, GuideStepComponent_7, GuideStepComponent_8,
             GuideStepComponent_9, GuideStepComponent_10>();

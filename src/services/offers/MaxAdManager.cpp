@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/Numeric.h"
 #include "platform/sdk/OutsideServices.h"
 #include "platform/templates/Fields.h"
 
@@ -24,6 +25,11 @@ void MaxAdManager::Init() {
   Ads().OnInitialized([] { Instance().OnServiceReady(); });
   Ads().SetAccountKey(Sdk_Key);
   Ads().Start();
+}
+
+int MaxAdManager::CountOccasion(PlayOccasion playOccasion, int countSoFar, int interval) {
+  const int count = Truncate(countSoFar + 1.0);
+  return count >= interval && ShowInterstitial(playOccasion) ? 0 : count;
 }
 
 void MaxAdManager::LoadRewardedAd() { Ads().Load(AdKind::Rewarded, RewardVideo_Unit_Id); }

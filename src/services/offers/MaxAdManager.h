@@ -23,6 +23,9 @@ class MaxAdManager final : public MonoSingleton<MaxAdManager> {
   void Init();
   /// Whether an interstitial was shown.
   bool ShowInterstitial(PlayOccasion /*playOccasion*/) { return false; }
+  /// Counts one more of an occasion that asks for an interstitial from its `interval`th time on. Returns the count to
+  /// keep, which starts over once one was shown.
+  int CountOccasion(PlayOccasion playOccasion, int countSoFar, int interval);
   void LoadRewardedAd();
   void LoadInterstitial();
 

@@ -15,6 +15,7 @@
 #include "services/offers/ShowAdPlace.h"
 #include "services/offers/VideoHelper.h"
 #include "ui/localization/SetUILocalize.h"
+#include "ui/localization/UILocalizeKey.h"
 #include "ui/rewards/CommonButton.h"
 
 namespace seafront {
@@ -22,8 +23,8 @@ namespace seafront {
 namespace {
 
 struct OfferKind {
-  int title;  ///< This and the next are numbers of the window's texts.
-  int description;
+  const char* titleKey;
+  const char* descriptionKey;
   const char* icon;
   ShowAdPlace place;
   void (*grant)();
@@ -38,30 +39,25 @@ void LandOrCallShip() {
 
 /// In the order of `WatchVideoType`.
 constexpr std::array<OfferKind, 4> kOfferKinds{{
-    {0, 3, "icon_sentrybox", ShowAdPlace::Ad_Work_Efficiently,
-     [] { InstanceManager::BuildingSpeedUpManager().FireBuff(); },
+    {UILocalizeKey::VIDEO_SPEED_TITLE, UILocalizeKey::VIDEO_SPEED_DESC, "icon_sentrybox",
+     ShowAdPlace::Ad_Work_Efficiently, [] { InstanceManager::BuildingSpeedUpManager().FireBuff(); },
      [] { InstanceManager::BuildingSpeedUpManager().GiveUpChance(); }},
-    {1, 4, "icon_cruise", ShowAdPlace::Ad_Extra_Customers, LandOrCallShip,
-     [] { InstanceManager::ShipManager().Abandon(); }},
-    {2, 5, "icon_income", ShowAdPlace::Ad_Gold_Investor, [] { InstanceManager::PlaneManager().ActionReward(); },
-     [] { InstanceManager::PlaneManager().Abandon(); }},
-    {8, 9, "icon_car", ShowAdPlace::Ad_Unimpeded_Driving, [] { InstanceManager::FastThroughManager().FireBuff(); },
-     [] {}},
+    {UILocalizeKey::VIDEO_CRIUSE_TITLE, UILocalizeKey::VIDEO_CRIUSE_DESC, "icon_cruise",
+     ShowAdPlace::Ad_Extra_Customers, LandOrCallShip, [] { InstanceManager::ShipManager().Abandon(); }},
+    {UILocalizeKey::VIDEO_PLANE_TITLE, UILocalizeKey::VIDEO_PLANE_Desc, "icon_income", ShowAdPlace::Ad_Gold_Investor,
+     [] { InstanceManager::PlaneManager().ActionReward(); }, [] { InstanceManager::PlaneManager().Abandon(); }},
+    {UILocalizeKey::VIDEO_PASSQUOCKLY_TITLE, UILocalizeKey::VIDEO_PASSQUOCKLY_DESC, "icon_car",
+     ShowAdPlace::Ad_Unimpeded_Driving, [] { InstanceManager::FastThroughManager().FireBuff(); }, [] {}},
 }};
 
 const OfferKind& OfferKindOf(WatchVideoType type) { return kOfferKinds.at(static_cast<size_t>(type) - 1); }
-
-std::string OfferTextKey(int number) { return "Assets/Resources/Window/WatchVideoView_" + std::to_string(number); }
 
 void CountDeclineTowardsInterstitial() {
   const auto& config = CsvReaderManager::Instance().BaseConfig();
   if (config.interstitial_reward_close_control != 1) return;
   auto& saved = CommonDataHandler::Instance();
-  saved.SetCloseRewardVideoCount(saved.CloseRewardVideoCount() + 1);
-  if (saved.CloseRewardVideoCount() >= config.interstitial_reward_close_interval &&
-      MaxAdManager::Instance().ShowInterstitial(PlayOccasion::CloseRewardAdTwice)) {
-    saved.SetCloseRewardVideoCount(0);
-  }
+  saved.SetCloseRewardVideoCount(MaxAdManager::Instance().CountOccasion(
+      PlayOccasion::CloseRewardAdTwice, saved.CloseRewardVideoCount(), config.interstitial_reward_close_interval));
 }
 
 }  // namespace
@@ -84,8 +80,8 @@ void WatchVideoView::OnCreatWindow() {
 void WatchVideoView::OnShowWindow(const WindowContext& context) {
   watchType = ContextAs<BaseWindowContextData>(context).Parameter<WatchVideoType>(0);
   const OfferKind& kind = OfferKindOf(watchType);
-  SetUILocalize(titleLabel, OfferTextKey(kind.title));
-  SetUILocalize(descLabel, OfferTextKey(kind.description));
+  SetUILocalize(titleLabel, kind.titleKey);
+  SetUILocalize(descLabel, kind.descriptionKey);
   iconSprite->SetSpriteName(kind.icon);
   infoIconSprite->SetSpriteName(ShowInfo());
   iconSprite->MakePixelPerfect();
@@ -94,12 +90,16 @@ void WatchVideoView::OnShowWindow(const WindowContext& context) {
 
 const char* WatchVideoView::ShowInfo() {
   switch (watchType) {
-    case WatchVideoType::SpeedUp: SetUILocalize(infoLabel, OfferTextKey(6)); return "icon_speedometer_in";
+    case WatchVideoType::SpeedUp:
+      SetUILocalize(infoLabel, UILocalizeKey::VIDEO_SPEED_ATTR);
+      return "icon_speedometer_in";
     case WatchVideoType::Cruise:
-      SetUILocalize(infoLabel, OfferTextKey(7), InstanceManager::BuildingManager().GetCruisePeopleCount());
+      SetUILocalize(infoLabel, UILocalizeKey::VIDEO_CRIUSE_ATTR,
+                    InstanceManager::BuildingManager().GetCruisePeopleCount());
       return "icon_head";
     case WatchVideoType::PassQuickly:
-      SetUILocalize(infoLabel, OfferTextKey(10), CsvReaderManager::Instance().BaseConfig().fast_through_toll_time);
+      SetUILocalize(infoLabel, UILocalizeKey::VIDEO_PASSQUOCKLY_ATTR,
+                    CsvReaderManager::Instance().BaseConfig().fast_through_toll_time);
       return "icon_speedometer_in";
     case WatchVideoType::Plane: break;
   }

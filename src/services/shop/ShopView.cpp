@@ -128,11 +128,8 @@ void ShopView::OnCloseBtnClick() {
   const BaseConfigModel& config = CsvReaderManager::Instance().BaseConfig();
   if (config.interstitial_shop_close_control == 1) {
     CommonDataHandler& saved = CommonDataHandler::Instance();
-    saved.SetCloseShopViewCount(saved.CloseShopViewCount() + 1);
-    if (saved.CloseShopViewCount() >= config.interstitial_shop_close_interval &&
-        MaxAdManager::Instance().ShowInterstitial(PlayOccasion::CloseShopViewThreeTimes)) {
-      saved.SetCloseShopViewCount(0);
-    }
+    saved.SetCloseShopViewCount(MaxAdManager::Instance().CountOccasion(
+        PlayOccasion::CloseShopViewThreeTimes, saved.CloseShopViewCount(), config.interstitial_shop_close_interval));
   }
   GameUIUtils::CloseWindow(WindowID::ShopView);
 }

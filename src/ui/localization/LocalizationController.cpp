@@ -15,10 +15,6 @@ namespace {
 
 constexpr size_t kShortestColouredWord = 4;
 
-void DismissIncomePopUp() {
-  if (GameUIUtils::HasShowWindow(WindowID::MainIncomeInfoView)) GameUIUtils::CloseWindow(WindowID::MainIncomeInfoView);
-}
-
 /// Begins with a Latin letter, and is neither a level ("Lv.3") nor a count ("X5", "X 5").
 bool ReadsAsEnglish(std::string_view text) {
   const auto within = [text](size_t at, char low, char high) {
@@ -83,7 +79,7 @@ void LocalizationController::Bind(Fields& fields) {
 }
 
 void LocalizationController::OnComponentInit() {
-  Input::Current().SetClickHook(DismissIncomePopUp);
+  Input::Current().SetClickHook([] { GameUIUtils::CloseWindow(WindowID::MainIncomeInfoView); });
   PopupList().MakeCurrent();
   PopupList().SetValue(Localization::Language(), seafront::PopupList::Notify::No);
   PopupList().OnChange(Localization::SetLanguage);

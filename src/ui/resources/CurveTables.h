@@ -37,7 +37,15 @@ class CurveTable {
   std::vector<Item> anims;
 };
 
-/// The curves "Bomb", "Line", "Spin", "Bomb2" and "Bomb3".
+struct AnimCurveType {
+  static constexpr std::string_view Bomb = "Bomb";
+  static constexpr std::string_view Line = "Line";
+  static constexpr std::string_view Spin = "Spin";
+  static constexpr std::string_view Bomb2 = "Bomb2";
+  static constexpr std::string_view Bomb3 = "Bomb3";
+};
+
+/// The curves that `AnimCurveType` names.
 class AnimCurveUtil {
  public:
   static std::optional<Curve> GetAnimCurveByName(std::string_view name) {
@@ -48,7 +56,13 @@ class AnimCurveUtil {
   CurveTable AnimCurves{"AnimaCurves"};
 };
 
-/// The curves "Bomb", "Line" and "ReverseBomb".
+struct TweenCurveType {
+  static constexpr std::string_view Bomb = "Bomb";
+  static constexpr std::string_view Line = "Line";
+  static constexpr std::string_view ReverseBomb = "ReverseBomb";
+};
+
+/// The curves that `TweenCurveType` names.
 class TweenCurveUtil : public Singleton<TweenCurveUtil> {
  public:
   std::optional<Curve> GetAnimCurveByName(std::string_view name) const { return tweenCurves.Find(name); }

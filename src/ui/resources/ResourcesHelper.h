@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/Runtime.h"
+#include "platform/base/Screen.h"
 #include "platform/scene/Node.h"
 
 namespace seafront {
@@ -16,8 +17,8 @@ class ResourcesHelper {
     float max_y_down = 0;
   };
 
-  static constexpr float originWidth = 1080;
-  static constexpr float originHeight = 1920;
+  static constexpr float originWidth = Screen::kDesignSize.x;
+  static constexpr float originHeight = Screen::kDesignSize.y;
   static constexpr Vec2 initOffset{-2752, -1826};
   static constexpr float CAMERA_MAX_SIZE = 1.5F;
   static constexpr float CAMERA_MIN_SIZE = 0.9F;

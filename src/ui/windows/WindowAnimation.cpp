@@ -8,6 +8,8 @@ namespace seafront::inline View::inline UIFrameWork {
 namespace {
 
 constexpr float kHouseOpenDuration = 0.3F;
+/// How long a close waits beyond the end of its last tween.
+constexpr float kCloseGrace = 0.25F;
 
 WindowAnimModel ReadAnimModel(Fields& fields) {
   WindowAnimModel model;
@@ -50,15 +52,21 @@ Tween& AddTweenOf(const WindowAnimModel& model) {
 
 void WindowAnimation::PlayWindowAnim(const std::vector<WindowAnimModel>& models, bool isOpen) {
   isOpenAnim = isOpen;
+  closeDeadline.Stop();
   if (!isOpen) closeFinishNum = totalFinishAnimNum = 0;
+  float length = 0;
   for (int index = 0; index < std::ssize(models); ++index) {
     const WindowAnimModel& model = models[index];
     if (!model.tweenObj || (!isOpen && !model.tweenObj->ActiveInHierarchy())) continue;
     if (!isOpen) ++totalFinishAnimNum;
+    length = std::max(length, model.startDelay + model.duration);
     const auto callback = openAnimCallbacks.find(index);
     PlayModel(model, isOpen && callback != openAnimCallbacks.end() ? callback->second : Action());
   }
-  if (!isOpen) FinishCloseWhenDone();
+  if (isOpen) return;
+  // A tween whose object is switched off on the way never ends, and the window's blocker would stay for good.
+  closeDeadline = Delay(length + kCloseGrace, [this] { FinishClose(); });
+  FinishCloseWhenDone();
 }
 
 void WindowAnimation::PlayCloseWindowAnim(Action callback) {
@@ -76,10 +84,10 @@ void WindowAnimation::Init() {
   for (WindowAnimModel& model : openWindowModels) {
     model.duration = kHouseOpenDuration;
     if (model.animType == TweenType::Scale) {
-      model.curve = named("Bomb");
+      model.curve = named(TweenCurveType::Bomb);
       model.scaleTo = {1, 1};
     } else if (model.animType == TweenType::Alpha) {
-      model.curve = named("Line");
+      model.curve = named(TweenCurveType::Line);
       model.alphaTo = 1;
     }
   }
@@ -107,7 +115,11 @@ void WindowAnimation::PlayModel(const WindowAnimModel& model, Action openCallbac
 }
 
 void WindowAnimation::FinishCloseWhenDone() {
-  if (closeFinishNum != totalFinishAnimNum) return;
+  if (closeFinishNum == totalFinishAnimNum) FinishClose();
+}
+
+void WindowAnimation::FinishClose() {
+  closeDeadline.Stop();
   for (const Action& callback : std::exchange(closeAnimFinish, {})) callback();
 }
 

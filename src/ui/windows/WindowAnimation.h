@@ -48,6 +48,7 @@ class WindowAnimation final : public Component {
   void Bind(Fields& fields) override;
   void PlayModel(const WindowAnimModel& model, Action openCallback);
   void FinishCloseWhenDone();
+  void FinishClose();
 
   std::vector<WindowAnimModel> openWindowModels;
   std::vector<WindowAnimModel> closeWindowModels;
@@ -56,6 +57,7 @@ class WindowAnimation final : public Component {
   bool isOpenAnim = false;
   int closeFinishNum = 0;
   int totalFinishAnimNum = 0;
+  Job closeDeadline;
 };
 
 }  // namespace seafront::inline View::inline UIFrameWork

@@ -1,7 +1,7 @@
 #include "ui/windows/WindowBase.h"
-#include "ui/adaptation/TopCommonView.h"
 
 #include "platform/templates/Fields.h"
+#include "ui/adaptation/TopCommonView.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/windows/WindowAnimation.h"
 
@@ -62,12 +62,14 @@ void WindowBase::RealShowWindow(const WindowContext& context) {
     OnShowWindow(context);
     isInitDone = true;
   }
-  ShowOpenWindowAnima();
+  // The hook may have closed the window; opening it now would cut that close short of its end step.
+  if (!isClosing) ShowOpenWindowAnima();
 }
 
 // A window that is on its way out takes no more taps, so that nothing in it is paid or charged twice.
 void WindowBase::BeforeDestroyWindow(Action finish) {
-  Object().ForEach(Inactive::Skip, [](Node& node) { node.Listeners() = {}; });
+  isClosing = true;
+  Object().ForEach(Inactive::Include, [](Node& node) { node.Listeners() = {}; });
   ShowCloseWindowAnima(true, std::move(finish));
 }
 

@@ -59,6 +59,7 @@ class WindowBase : public UIWindowBase {
   const WindowSettings& Settings() const { return Object().Get<WindowSettings>(); }
 
   bool isInitDone = false;
+  bool isClosing = false;
   std::vector<MessageName> notifyList;
   MessageSubscription subscription;
 };

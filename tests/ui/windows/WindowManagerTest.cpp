@@ -116,6 +116,31 @@ TEST_F(WindowManagerTest, ACloseWaitsOnlyForTweensThatPlay) {
   EXPECT_FALSE(closing);
 }
 
+class SelfClosingWindow : public WindowBase {
+  void OnShowWindow(const WindowContext& /*context*/) override { Closer()(); }
+};
+
+TEST_F(WindowManagerTest, ADisturbedCloseStillEnds) {
+  ComponentTypes::Current().Add<SelfClosingWindow>();
+  constexpr std::string_view kAnimated = R"(OpenWindowAnima="true" CloseWindowAnima="true")";
+  constexpr std::string_view kSteps = R"(<Node name="Card"/><With component="WindowAnimation">
+      <Open tweenObj="Card" animType="Scale" duration="0.2"/><Close tweenObj="Card" animType="Alpha" duration="0.2"/>
+      </With>)";
+  host.resources.Override(
+      "Windows/HelpView.xml",
+      fmt::format(R"(<Window component="SelfClosingWindow" _WindowID="HelpView" {}>{}</Window>)", kAnimated, kSteps));
+  GameUIUtils::ShowWindow(HelpView);
+
+  Define(ShopView, kAnimated, kSteps);
+  Node& shop = Open(ShopView).Object();
+  GameUIUtils::CloseWindow(ShopView);
+  shop.At("Card").SetActive(false);
+
+  for (int frame = 0; frame < 30; ++frame) engine->Frame();
+  EXPECT_TRUE(Scene::FindAll<UIWindowBase>().empty());
+  EXPECT_EQ(std::ranges::count(WindowJournal::Take(), "destroy"), 1);
+}
+
 TEST_F(WindowManagerTest, ABrokenTemplateIsRefusedAndLeavesNothing) {
   host.resources.Override("Windows/ShopView.xml", std::nullopt);
   host.resources.Override("Windows/HelpView.xml", R"(<Window component="NotingWindow" _WindowID="ToastView"/>)");

@@ -42,6 +42,12 @@ void ShowAccount(Studio& game) {
 const Shots kSettingsShots{
     {"settings", ShowSettingsAndHelp},
     {"settings-account", ShowAccount},
+    {"developer-tools",
+     [](Studio& game) {
+       StartInCity(game);
+       GameUIUtils::ShowWindow(WindowID::GameTestView);
+       game.Wait(1s);
+     }},
 };
 
 }  // namespace
