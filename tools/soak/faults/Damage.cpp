@@ -1,10 +1,15 @@
 #include "soak/faults/Damage.h"
 
 #include <array>
-#include <regex>
 #include <vector>
 
 #include <fmt/core.h>
+
+// With the address sanitizer, g++ 12 sees an uninitialised member in the library's own automaton.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#include <regex>
+#pragma GCC diagnostic pop
 
 namespace seafront {
 namespace {

@@ -15,7 +15,7 @@ namespace seafront {
 namespace {
 
 constexpr int kMostStepsBack = 300;
-constexpr int kTargetsCompared = 2;
+constexpr int kTargetsCompared = 3;
 
 /// The newest window that is more than a passing notice.
 WindowID FrontWindow() {
@@ -75,11 +75,20 @@ void Monkey::Touch() {
     game.Pinch(dice.Range(-600.0F, 600.0F), point, 50ms);
   }
   Pause();
+  ChargeOpeners(path);
+}
+
+// Without this, the windows that take many touches to get through would crowd out the rest.
+void Monkey::ChargeOpeners(const std::string& touched) {
+  std::erase_if(openers, [](const auto& opener) { return !GameUIUtils::HasShowWindow(opener.first); });
+  for (const WindowID id : UIManagerBase::CurrentLinkedListWindowID()) {
+    ++touchesSpent[openers.try_emplace(id, touched).first->second];
+  }
 }
 
 Monkey::Target Monkey::ChooseTarget() {
   WindowID window = FrontWindow();
-  if (window == WindowID::MainView ? dice.OneIn(3) : dice.OneIn(25)) {
+  if (window == WindowID::MainView ? dice.OneIn(2) : dice.OneIn(25)) {
     window = dice.OneIn(5) ? WindowID::MainView : WindowID::MainMapView;
   }
   const auto colliders = CollidersOnScreen(window);
@@ -89,9 +98,9 @@ Monkey::Target Monkey::ChooseTarget() {
   for (int i = 0; i < kTargetsCompared; ++i) {
     const Collider& collider = *dice.Pick(colliders);
     Target target{*MiddleOnScreen(collider), collider.Object().Path()};
-    if (!best || timesTouched[target.path] < timesTouched[best->path]) best = std::move(target);
+    if (!best || touchesSpent[target.path] < touchesSpent[best->path]) best = std::move(target);
   }
-  ++timesTouched[best->path];
+  ++touchesSpent[best->path];
   return *best;
 }
 

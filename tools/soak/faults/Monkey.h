@@ -11,7 +11,7 @@
 
 namespace seafront {
 
-/// Touches the screen at random: mostly what the top window offers, and of that what it has touched least.
+/// Touches the screen at random: mostly what the top window offers, and of that what has had least of its time.
 class Monkey {
  public:
   Monkey(Driver& game, Dice& dice) : game(game), dice(dice) {}
@@ -37,13 +37,16 @@ class Monkey {
   Vec2 AnyPoint();
   void Press(Vec2 point, int frames);
   void Pause();
+  void ChargeOpeners(const std::string& touched);
 
   bool MainScreenAnswers();
   bool MapMoves();
 
   Driver& game;
   Dice& dice;
-  std::map<std::string, int> timesTouched;
+  /// By an object's path: the touches on it, and those in the windows that it opened.
+  std::map<std::string, int> touchesSpent;
+  std::map<WindowID, std::string> openers;
   std::string lastTouch = "before the first touch";
 };
 
