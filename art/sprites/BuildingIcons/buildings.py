@@ -13,8 +13,8 @@ POSTER = (300, 300)
 
 def toll_lane(pic):
     toll.booth(pic.at(20, 34))
-    toll.lamp(pic.upright(20, 34, 92), True)
-    toll.barrier(pic.at(56, 28), False)
+    toll.lamp(pic.upright(20, 34, 92))
+    toll.barrier(pic.at(56, 28))
     car(pic.at(0, 0, 0, 0.8), CARS[1])
 
 

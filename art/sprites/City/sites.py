@@ -2,7 +2,7 @@
 
 from kit.iso import Picture
 from kit.palette import (CORAL, CREAM, INK, LEAF, NAVY, ORANGE, PINK, RED, SAND, SKY, STONE, SUN, TEAL, WHITE, WOOD,
-                         light)
+                         light, mix)
 from kit.pen import arc, shaded, spread
 from sprites.City.parts import emblems, props
 from sprites.City.parts.colours import GOLD, TIMBER
@@ -22,6 +22,18 @@ def build_marker(pen):
              width=5)
     pen.circle(0, 89, 37, WHITE)
     hammer(pen.at(0, 89, 0.58))
+
+
+def build_board(pen):
+    """The price of a building that is still out of reach is written on it."""
+    for x in (-104, 104):
+        pen.ellipse(x + 8, -104, 20, 7, INK, opacity=0.2)
+        pen.rect(x - 8, -106, 16, 60, TIMBER, 4)
+    pen.rect(-154, -70, 308, 136, WOOD, 16)
+    pen.rect(-147, -59, 294, 119, mix(SAND, WOOD, 0.15), 11)
+    pen.line([(-145, 1), (145, 1)], WOOD, 2.5, opacity=0.4)
+    for x in (-133, 133):
+        pen.circle(x, 46, 4, WOOD)
 
 
 def for_sale_sign(pic):
@@ -151,6 +163,7 @@ def dust(pen):
 
 def sprites():
     yield "build_marker", Picture.flat(build_marker).svg()
+    yield "build_board", Picture.flat(build_board).svg(0.6)
     yield "for_sale_sign", Picture.of(for_sale_sign).svg()
     yield "construction_site", Picture.of(construction_site).svg(0.7)
     yield "construction_dust", Picture.flat(dust).svg()
