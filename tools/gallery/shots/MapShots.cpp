@@ -11,6 +11,7 @@
 #include "core/wallet/GameDataManager.h"
 #include "features/buffs/FastThroughManager.h"
 #include "features/marketing/MarketingManager.h"
+#include "features/toys/ToyManager.h"
 #include "gallery/Gallery.h"
 #include "platform/base/EnumNames.h"
 #include "platform/scene/Scene.h"
@@ -114,6 +115,37 @@ void ShowCountdown(Studio& game) {
   LookAt(SightOf(5));
 }
 
+/// The pictures of the README: a crowded town at rush hour, and one of its attractions being upgraded.
+void ShowOff(Studio& game) {
+  StartInCity(game, {.buildings = 8, .stage = 13});
+  BringVisitors(8);
+  GameDataManager::Instance().GoodsChange(ItemType::Cash, BigNumber(1, 20), true);
+  for (int level = 0; level < 60; ++level) InstanceManager::HotelManager().AddRoom();
+  InstanceManager::MarketingManager().Purchase(2, false);
+  GameDataManager::Instance().ResetCurrencyNum();
+  for (int t = 0; t < 4; ++t) {
+    game.Wait(45s);
+    LookAt({30, 40}, 1.4F);
+    game.Snap(fmt::format("city{}", t), 2);
+    LookAt({1500, 700}, 1.3F);
+    game.Snap(fmt::format("cityb{}", t), 2);
+  }
+  for (const auto& [id, copies] : {std::pair{19, 16}, {20, 4}, {21, 1}}) {
+    BaseToySaveModel& toy = *InstanceManager::ToyManager().GetBaseToySaveModelById(std::to_string(id));
+    toy.WaitUseNums = copies;
+    InstanceManager::ToyManager().FireRewardAndMarkNew(toy);
+  }
+  LookAt(SightOf(6), 1.1F);
+  game.Step();
+  game.Tap("ThemeParkBlock/1007");
+  game.Wait(2s);
+  game.Snap("upgrade0", 2);
+  GameDataManager::Instance().GoodsChange(ItemType::Cash, InstanceManager::BuildingManager().GetUpdradeBuildingCost(BuildingType::ThemePark, false).Multiply(60.0), true);
+  game.Hold("BuildingItem[0]/Buy", 2500ms);
+  game.Wait(100ms);
+  game.Snap("upgrade", 2);
+}
+
 }  // namespace
 
 const Shots kMapShots{
@@ -122,6 +154,7 @@ const Shots kMapShots{
        game.Launch();
        game.Wait(2s);
      }},
+    {"readme", ShowOff},
     {"city-new", [](Studio& game) { ShowCity(game, {}); }},
     {"city-mid",
      [](Studio& game) {
