@@ -117,31 +117,29 @@ void ShowCountdown(Studio& game) {
 
 /// The pictures of the README: a crowded town at rush hour, and one of its attractions being upgraded.
 void ShowOff(Studio& game) {
-  StartInCity(game, {.buildings = 8, .stage = 13});
-  BringVisitors(8);
-  GameDataManager::Instance().GoodsChange(ItemType::Cash, BigNumber(1, 20), true);
+  StartInCity(game, {.buildings = 9, .stage = 13});
+  BringVisitors(9);
+  GameDataManager& wallet = GameDataManager::Instance();
+  wallet.GoodsChange(ItemType::Cash, BigNumber(1, 20), true);
   for (int level = 0; level < 60; ++level) InstanceManager::HotelManager().AddRoom();
   InstanceManager::MarketingManager().Purchase(2, false);
-  GameDataManager::Instance().ResetCurrencyNum();
-  for (int t = 0; t < 4; ++t) {
-    game.Wait(45s);
-    LookAt({30, 40}, 1.4F);
-    game.Snap(fmt::format("city{}", t), 2);
-    LookAt({1500, 700}, 1.3F);
-    game.Snap(fmt::format("cityb{}", t), 2);
-  }
+  wallet.ResetCurrencyNum();
   for (const auto& [id, copies] : {std::pair{19, 16}, {20, 4}, {21, 1}}) {
     BaseToySaveModel& toy = *InstanceManager::ToyManager().GetBaseToySaveModelById(std::to_string(id));
     toy.WaitUseNums = copies;
     InstanceManager::ToyManager().FireRewardAndMarkNew(toy);
   }
+  game.Wait(135s);
+  LookAt({130, 120}, 1.5F);
+  game.Snap("city", 2);
+
   LookAt(SightOf(6), 1.1F);
   game.Step();
   game.Tap("ThemeParkBlock/1007");
   game.Wait(2s);
-  game.Snap("upgrade0", 2);
-  GameDataManager::Instance().GoodsChange(ItemType::Cash, InstanceManager::BuildingManager().GetUpdradeBuildingCost(BuildingType::ThemePark, false).Multiply(60.0), true);
-  game.Hold("BuildingItem[0]/Buy", 2500ms);
+  BigNumber price = InstanceManager::BuildingManager().GetUpdradeBuildingCost(BuildingType::ThemePark, false);
+  wallet.GoodsChange(ItemType::Cash, price.Multiply(60.0), true);
+  game.Hold("BuildingItem[0]/Buy", 3500ms);
   game.Wait(100ms);
   game.Snap("upgrade", 2);
 }
