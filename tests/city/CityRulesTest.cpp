@@ -126,6 +126,13 @@ TEST_F(CityRules, MaxPurchasesStopAtTheCashOrAtTheirLimit) {
   EXPECT_EQ(Offer(TheHotel().GetMaxBuySeatsCost()), std::pair(10.0, 1));
 }
 
+TEST_F(CityRules, AMaxPurchaseThatRunsOutOfCashLeavesLaterPricesAsTheyWere) {
+  SetCash(699);
+  Buildings().UpgradeBuilding(kRestaurant, Buildings().GetUpgardeMaxLevelCost(kRestaurant).cost, 2);
+  SetCash(0);
+  EXPECT_EQ(Offer(Buildings().GetUpgardeMaxLevelCost(kRestaurant)), std::pair(400.0, 0));
+}
+
 TEST_F(CityRules, IncomeFollowsLevelsStagesAndBuffs) {
   EXPECT_EQ(Value(Buildings().GetBuildingPrice(kRestaurant)), 25);
   Buildings().UnlockBuilding(BuildingType::Bar);

@@ -1,4 +1,3 @@
-#include <regex>
 #include <set>
 
 #include <fmt/core.h>
@@ -51,9 +50,16 @@ void ExpectKeysExist(const Element& element) {
   for (const Element& child : element.children) ExpectKeysExist(child);
 }
 
+/// Each "{...}" of the text; a stray brace counts as a placeholder of its own.
 std::multiset<std::string> PlaceholdersOf(const std::string& text) {
-  static const std::regex kPlaceholder(R"(\{[^{}]*\}|[{}])");
-  return {std::sregex_token_iterator(text.begin(), text.end(), kPlaceholder), std::sregex_token_iterator()};
+  std::multiset<std::string> found;
+  for (size_t begin = text.find_first_of("{}"); begin != std::string::npos;) {
+    const size_t next = text.find_first_of("{}", begin + 1);
+    const bool closes = text[begin] == '{' && next != std::string::npos && text[next] == '}';
+    found.insert(text.substr(begin, closes ? next - begin + 1 : 1));
+    begin = closes ? text.find_first_of("{}", next + 1) : next;
+  }
+  return found;
 }
 
 // A part may need parameters, or hold marks for its user, so it is built through the templates that include it.

@@ -96,6 +96,7 @@ TEST_F(VipPlay, OffersExtendTheCampaignToItsCapAndTheBadgeCountsItDownAcrossARes
 TEST_F(VipPlay, TheSecondButtonSwapsTheWindowForTheNotice) {
   Tap("VIPPublicizeView/NoAds");
   Wait(500ms);
+  EXPECT_TRUE(IsShown("NoAdsView/Info"));
   Tap("NoAdsView/Close");
   EXPECT_EQ(GameUIUtils::GetCurrentTopWindow(), WindowID::MainView);
 }

@@ -165,7 +165,7 @@ class BuildingManager {
   static bool HasShownBar();
 
   const std::vector<BuildingQueueConfigModel>& QueueTable(BuildingType type) const;
-  /// Leaves the undiscounted price at which the count stopped in `basePrice`.
+  /// Leaves the undiscounted price of the last level counted in `basePrice`.
   MaxPurchase CountLevels(BuildingType type, BigNumber& basePrice) const;
   void OfferUpgradeInterstitial(BuildingType type);
 

@@ -49,14 +49,17 @@ MaxPurchase BuildingManager::CountLevels(BuildingType type, BigNumber& basePrice
   const BuildingConfigModel& config = GetBuildingConfig(type);
   BuildingSaveModel record = GetBuildingData(type);
   basePrice = record.Level == 1 ? config.BaseUpgradeCost : record.LastLevelCost.Multiply(config.UpgradeCostCoefficient);
-  const auto price = [&basePrice, rate = GetToyEffect(type).ReducePayRate] {
-    return BigNumber(BigNumber(basePrice).Multiply(rate));
+  BigNumber nextBase = basePrice;
+  const auto price = [&nextBase, rate = GetToyEffect(type).ReducePayRate] {
+    return BigNumber(BigNumber(nextBase).Multiply(rate));
   };
   const BuildingChangeConfigModel* nextStage = GetNextBuildingChangeConfig(type);
   if (nextStage == nullptr) return {price(), 0};
   return MaxPurchase::Count(price(), [&](int bought) -> std::optional<BigNumber> {
+    // Only a level that is bought moves the base: one that the cash falls short of would raise all later prices.
+    basePrice = nextBase;
     if (record.Level >= nextStage->ChangePotLevel - bought) return std::nullopt;
-    basePrice.Multiply(config.UpgradeCostCoefficient);
+    nextBase.Multiply(config.UpgradeCostCoefficient);
     return price();
   });
 }

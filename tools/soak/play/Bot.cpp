@@ -9,6 +9,7 @@
 #include "config/CsvReaderManager.h"
 #include "core/base/InstanceManager.h"
 #include "core/wallet/GameDataManager.h"
+#include "features/buffs/FastThroughManager.h"
 #include "features/daily/GeneralRewardManager.h"
 #include "features/marketing/MarketingManager.h"
 #include "features/tasks/ChallengeManager.h"
@@ -118,9 +119,6 @@ void Bot::OpenPlaceOf(const Wish& wish) {
 }
 
 void Bot::BuyAllWantedWith(const Wish& first) {
-  if (first.place == Wish::Place::TollStation && pace.LatestBottleneck() == Bottleneck::Lanes) {
-    hands.PressIfThere("TollStationView/Offer");
-  }
   for (int purchases = 0; purchases < kMostPurchasesAVisit; ++purchases) {
     const std::vector<Wish> wishes = ListWishes(pace.LatestBottleneck());
     const auto wish = std::ranges::find_if(wishes, [&](const Wish& other) { return other.IsSoldWith(first); });
@@ -168,6 +166,11 @@ void Bot::TakeOffers() {
   if (InstanceManager::PlaneManager().IsEnableClick()) {
     hands.PressOnMap("Helicopter/Bubble");
     accept();
+  }
+  if (pace.LatestBottleneck() == Bottleneck::Lanes && !InstanceManager::FastThroughManager().OpenBufferTimer()) {
+    hands.PressOnMap("MainMapView/TollStation");
+    hands.PressInList("TollStationView/Offer");
+    Done();
   }
 }
 
