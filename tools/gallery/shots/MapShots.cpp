@@ -117,8 +117,8 @@ void ShowCountdown(Studio& game) {
 
 /// The pictures of the README: a crowded town at rush hour, and one of its attractions being upgraded.
 void ShowOff(Studio& game) {
-  StartInCity(game, {.buildings = 9, .stage = 13});
-  BringVisitors(9);
+  StartInCity(game, {.buildings = 10, .stage = 13});
+  BringVisitors(10);
   GameDataManager& wallet = GameDataManager::Instance();
   wallet.GoodsChange(ItemType::Cash, BigNumber(1, 20), true);
   for (int level = 0; level < 60; ++level) InstanceManager::HotelManager().AddRoom();
@@ -130,17 +130,17 @@ void ShowOff(Studio& game) {
     InstanceManager::ToyManager().FireRewardAndMarkNew(toy);
   }
   game.Wait(135s);
-  LookAt({130, 120}, 1.5F);
+  LookAt({80, 90}, 1.5F);
   game.Snap("city", 2);
 
-  LookAt(SightOf(6), 1.1F);
+  LookAt(SightOf(6), 1.35F);
   game.Step();
   game.Tap("ThemeParkBlock/1007");
   game.Wait(2s);
   BigNumber price = InstanceManager::BuildingManager().GetUpdradeBuildingCost(BuildingType::ThemePark, false);
   wallet.GoodsChange(ItemType::Cash, price.Multiply(60.0), true);
   game.Hold("BuildingItem[0]/Buy", 3500ms);
-  game.Wait(100ms);
+  game.Wait(1s);
   game.Snap("upgrade", 2);
 }
 
