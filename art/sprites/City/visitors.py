@@ -69,7 +69,7 @@ def puff(pen):
 def sprites():
     for number, figure in enumerate(VISITORS, 1):
         for facing, front in (("down", True), ("up", False)):
-            yield f"people_{facing}_{number}", Picture.flat(visitor, figure, front).outlined(2.8, 1).svg(1.1)
+            yield f"people_{facing}_{number}", Picture.flat(visitor, figure, front).outlined(2.1, 0.9).svg(1.1)
     for kind in ("smile", "happy", "anger"):
         for frame in (1, 2):
             yield f"emoji_{kind}_{frame}", Picture.flat(mood, kind, frame).svg(1.5)

@@ -289,6 +289,14 @@ def speeding_car(d):
         props.car(d)
 
 
+def busy_shop(d):
+    """The picture of the offer that speeds up every attraction."""
+    with d.placed(56, 62, 0.9):
+        shop(d)
+    with d.placed(98, 84, 0.62, turn=6):
+        props.bolt(d)
+
+
 def sprites():
     painters = {
         "seat": seat, "queue": queue, "head": props.person, "people": props.crowd, "manager": manager,
@@ -300,8 +308,8 @@ def sprites():
     }
     for name, paint in painters.items():
         yield f"icon_{name}", icon(paint)
-    shown_large = {"car": props.car, "cruise": props.ship, "sentrybox": toll_booth, "helicopter": helicopter,
-                   "crown": props.crown, "billboard": billboard}
+    shown_large = {"car": props.car, "cruise": props.ship, "toll": toll_booth, "helicopter": helicopter,
+                   "crown": props.crown, "billboard": billboard, "sentrybox": busy_shop}
     for name, paint in shown_large.items():
         yield f"icon_{name}", icon(paint, sharp_to=384)
     yield "increase_visitors", icon(props.with_badge(props.crowd, props.up_arrow))

@@ -246,14 +246,14 @@ void Bot::PlayEggGame() {
   Done();
 }
 
-/// The first hour's break is too short to count as a lull; later ones earn offline income, and every other is a kill.
+/// The first is a mere restart. Later ones are long enough for offline income, and every other begins with a kill.
 void Bot::TakeABreak() {
   nextBreak += kBetweenBreaks;
   const Driver::Duration away = breaks == 0 ? kShortBreak : kLongBreak;
   breaks++ % 2 == 0 ? game.QuitAndRestart(away) : game.KillAndRestart(away);
   game.RunUntil([] { return GameUIUtils::HasShowWindow(WindowID::MainView); });
   hands.Pause(2s);
-  hands.BackToTheCity();
+  Done();  // Coming back counts as a deed: the wait for the next one starts anew.
 }
 
 }  // namespace seafront
