@@ -43,7 +43,6 @@ class DeveloperTools : public Play {
   }
 
   static int ToyLevel() { return InstanceManager::ToyManager().GetBaseToySaveModelById("1")->CurrentLevel; }
-  static GameDataManager& Wallet() { return GameDataManager::Instance(); }
 };
 
 TEST_F(DeveloperTools, TheWindowGrantsWhatIsTyped) {
@@ -59,7 +58,7 @@ TEST_F(DeveloperTools, TheWindowGrantsWhatIsTyped) {
 
   Enter("Building", "1001");
   EXPECT_TRUE(IsAtTopLevel(BuildingType::Restaurant));
-  EXPECT_FALSE(GameUIUtils::HasShowWindow(WindowID::GameTestView));
+  EXPECT_FALSE(IsOpen(WindowID::GameTestView));
   OpenTools();
   Tap("GameTestView/MaxLevel");
   Wait(1s);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/Lists.h"
 #include "platform/base/Numeric.h"
 #include "platform/base/Random.h"
 
@@ -20,7 +21,7 @@ std::vector<RandomObject> RandomUtils::GetWeightByEffect(std::vector<RandomObjec
                                                          const std::vector<int>& effectPosition) {
   constexpr double kWholeWeight = 100000;
   const auto isListed = [&](const RandomObject& entry) {
-    return std::ranges::count(effectPosition, &entry - originWeightList.data()) > 0;
+    return Contains(effectPosition, &entry - originWeightList.data());
   };
   double total = 0;
   double listed = 0;

@@ -12,7 +12,7 @@
 #include "platform/templates/Fields.h"
 #include "ui/localization/SetUILocalize.h"
 #include "ui/localization/UILocalizeKey.h"
-#include "ui/localization/WidgetLooks.h"
+#include "ui/prices/WidgetLooks.h"
 
 namespace seafront {
 namespace {

@@ -7,7 +7,7 @@
 #include "features/daily/GeneralRewardManager.h"
 #include "features/daily/RewardRow.h"
 #include "ui/localization/SetUILocalize.h"
-#include "ui/localization/WidgetLooks.h"
+#include "ui/prices/WidgetLooks.h"
 
 namespace seafront {
 namespace {

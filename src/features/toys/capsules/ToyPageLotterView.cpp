@@ -12,7 +12,7 @@
 #include "platform/templates/Fields.h"
 #include "services/offers/ShowAdPlace.h"
 #include "services/offers/VideoHelper.h"
-#include "ui/localization/WidgetLooks.h"
+#include "ui/prices/WidgetLooks.h"
 #include "ui/rewards/CommonButton.h"
 #include "ui/windows/GameUIUtils.h"
 
