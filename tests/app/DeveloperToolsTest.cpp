@@ -2,6 +2,7 @@
 
 #include "city/buildings/BuildingManager.h"
 #include "city/hotel/HotelManager.h"
+#include "city/visitors/PeopleManager.h"
 #include "city/visitors/survey/TestWalker.h"
 #include "core/base/InstanceManager.h"
 #include "core/wallet/GameDataManager.h"
@@ -125,6 +126,7 @@ TEST_F(DeveloperTools, EveryWalkerFinishesItsRoundOnTheShippedMap) {
   std::set<const TestWalker*> walking;
   int started = 0;
   std::vector<int> visitsFrom1003;
+  std::set<int> slotsOf1003;
   const auto watch = [&] {
     std::set<const TestWalker*> now;
     for (const TestWalker* walker : town.AllInChildren<TestWalker>()) {
@@ -134,12 +136,14 @@ TEST_F(DeveloperTools, EveryWalkerFinishesItsRoundOnTheShippedMap) {
       const WalkingAgent::Leg& leg = walker->Object().Get<WalkingAgent>().LastLeg();
       const bool isVisit = leg.buildingId == 1003 && leg.className == "测试-从novPoint参考点到其他参考点";
       if (isVisit && !std::ranges::count(visitsFrom1003, leg.queueIndex)) visitsFrom1003.push_back(leg.queueIndex);
+      if (leg.buildingId == 1003 && leg.className == "测试： 参考点-排队点") slotsOf1003.insert(leg.queueIndex);
     }
     walking = now;
     return started >= 60 && walking.empty();
   };
   RunUntil(watch, 90s);
   EXPECT_EQ(started, 60);
+  EXPECT_EQ(slotsOf1003.size(), InstanceManager::PeopleManager().BuildingQueuePointDic().at(1003).size());
   EXPECT_THAT(visitsFrom1003, testing::ElementsAre(0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14));
 }
 

@@ -103,13 +103,5 @@ TEST_F(CheckInPlay, TheDailyGiftIsClaimedOncePerUtcDay) {
   EXPECT_EQ(Take("SubscriptionView/Claim").gold, 200);
 }
 
-TEST_F(CheckInPlay, TheNoticeAboutAdsCanBeDismissed) {
-  OpenFromMainScreen("VipBadge");
-  Press("VIPPublicizeView/NoAds");
-  EXPECT_TRUE(IsShown("NoAdsView/Info"));
-  Tap("NoAdsView/Close");
-  EXPECT_FALSE(IsOpen(WindowID::NoAdsView));
-}
-
 }  // namespace
 }  // namespace seafront

@@ -83,6 +83,22 @@ TEST_F(OfflinePlay, QuittingWithTheWindowOpenPaysThePlainIncomeOnce) {
   }
 }
 
+TEST_F(OfflinePlay, AKilledGameNeitherLosesAnAbsenceNorPaysItAgain) {
+  const auto killAndReturn = [this] {
+    KillAndRestart();
+    RunUntil([] { return IsOpen(WindowID::MainView); });
+    Wait(500ms);
+  };
+  const double before = Cash();
+  ReturnAfter(1h);
+  Suspend(1s);
+  killAndReturn();
+  Tap("OfflineView/Claim");
+  killAndReturn();
+  EXPECT_FALSE(IsOpen(WindowID::OfflineView));
+  EXPECT_NEAR(Cash() - before, Income(3600), Income(20));
+}
+
 TEST_F(OfflinePlay, AShortAbsenceOrAClockSetBackEarnsNothing) {
   const double before = Cash();
   for (const Duration away : {Duration(Tuning().offline_interval_time - 20), Duration(-5h)}) {

@@ -30,8 +30,8 @@ class RoulettePlay : public DailyPlay {
     const auto distance = [](const std::string& slot) {
       return Distance(ScreenPositionOf(slot), ScreenPositionOf("Wheel/Pointer"));
     };
-    std::vector<std::string> slots;
-    for (int slot = 0; slot < 6; ++slot) slots.push_back(fmt::format("Spinner/Slot[{}]", slot));
+    std::vector<std::string> slots(6);
+    for (int slot = 0; slot < 6; ++slot) slots[slot] = fmt::format("Spinner/Slot[{}]", slot);
     return std::ranges::min(slots, {}, distance);
   }
 
@@ -41,10 +41,12 @@ class RoulettePlay : public DailyPlay {
 TEST_F(RoulettePlay, SixSpinsPayTheSlotUnderThePointerAndTheThirdEarnsTheBonus) {
   OpenWheel({17, 17, 16, 17, 17, 16});
   std::set<std::string> prizes;
+  std::set<std::string> amountsOfOneSlot;
   for (int spin = 1; spin <= 6; ++spin) {
     SCOPED_TRACE(spin);
     EXPECT_EQ(IsShown("FreeSpin"), spin == 1);
     EXPECT_EQ(IsShown("OfferSpin"), spin > 1);
+    amountsOfOneSlot.insert(TextOf("Spinner/Slot[4]"));
     Spin();
     const std::string slot = SlotUnderThePointer();
     const std::string icon = *prizes.insert(SpriteOf(slot)).first;
@@ -66,6 +68,7 @@ TEST_F(RoulettePlay, SixSpinsPayTheSlotUnderThePointerAndTheThirdEarnsTheBonus) 
     EXPECT_EQ(Count("Dots/DotOn"), std::min<size_t>(spin, 3));
     EXPECT_EQ(Take("Goldbar").gold, spin == 3 ? 30 : 0);
   }
+  EXPECT_GT(amountsOfOneSlot.size(), 1U) << "each claim draws new amounts";
   EXPECT_GE(prizes.size(), 3U) << "this seed no longer tries every kind of prize";
   EXPECT_FALSE(IsShown("FreeSpin") || IsShown("OfferSpin"));
 

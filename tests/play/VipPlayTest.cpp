@@ -95,6 +95,7 @@ TEST_F(VipPlay, OffersExtendTheCampaignToItsCapAndTheBadgeCountsItDownAcrossARes
 
 TEST_F(VipPlay, TheSecondButtonSwapsTheWindowForTheNotice) {
   Press("VIPPublicizeView/NoAds");
+  EXPECT_TRUE(IsShown("NoAdsView/Info"));
   Tap("NoAdsView/Close");
   EXPECT_EQ(GameUIUtils::GetCurrentTopWindow(), WindowID::MainView);
 }

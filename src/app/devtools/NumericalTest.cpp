@@ -145,7 +145,7 @@ void NumericalTest::LogLine(const std::string& text) {
   const std::filesystem::path file = LogFile();
   std::filesystem::create_directories(file.parent_path());
   std::ofstream log(file, std::ios::app);
-  if (!(log << text << TimeUtils::GetTimeByTwoDisplay(Time::Now()) << std::endl))
+  if (!(log << text << TimeUtils::GetTimeByTwoDisplay(Time::Now()) << '\n').flush())
     Raise("cannot write {}", file.string());
 }
 

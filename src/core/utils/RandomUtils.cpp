@@ -13,6 +13,7 @@ int RandomUtils::GetRandomListByWeight(const std::vector<RandomObject>& list) {
   double total = 0;
   for (const RandomObject& entry : list) total += entry.Weight() + 1.0;
   std::vector<double> scores;
+  scores.reserve(list.size());
   for (const RandomObject& entry : list) scores.push_back(entry.Weight() + 1.0 + GetRandom(0, Truncate(total)));
   return list[std::ranges::max_element(scores) - scores.begin()].Number();
 }

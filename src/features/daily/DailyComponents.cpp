@@ -7,6 +7,7 @@
 #include "features/daily/roulette/RouletteDotProgress.h"
 #include "features/daily/roulette/RoulettePointer.h"
 #include "features/daily/roulette/RouletteView.h"
+#include "platform/templates/ComponentTypes.h"
 
 namespace seafront {
 

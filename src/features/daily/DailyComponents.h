@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/templates/ComponentTypes.h"
-
 namespace seafront {
+
+class ComponentTypes;
 
 /// Adds the roulette, the check-in, the daily claim and the notice window.
 void RegisterDailyComponents(ComponentTypes& types);

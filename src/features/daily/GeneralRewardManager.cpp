@@ -139,8 +139,8 @@ void GeneralRewardManager::SetDailyCheckCheckpoint(int day, bool chk) {
 }
 
 int GeneralRewardManager::GetDailyCheckToday() const {
-  const auto days = TimeUtils::GetDaysBetween(NowSeconds(), CommonDataHandler::Instance().DailyCheckTimestamps().at(0));
-  return days >= 0 && days < kCheckInDays ? static_cast<int>(days) : 0;
+  const int days = TimeUtils::GetDaysBetween(NowSeconds(), CommonDataHandler::Instance().DailyCheckTimestamps().at(0));
+  return days < kCheckInDays ? days : 0;
 }
 
 std::optional<int> GeneralRewardManager::GetFirstMissedDay() const {

@@ -4,6 +4,7 @@
 #include "features/minigame/EggFrenzyProgress.h"
 #include "features/minigame/EggFrenzyView.h"
 #include "features/minigame/EggItem.h"
+#include "platform/templates/ComponentTypes.h"
 
 namespace seafront {
 

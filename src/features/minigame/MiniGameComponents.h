@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/templates/ComponentTypes.h"
-
 namespace seafront {
+
+class ComponentTypes;
 
 /// Adds the egg game's two windows and their pieces.
 void RegisterMiniGameComponents(ComponentTypes& types);

@@ -19,6 +19,7 @@
 #include "features/toys/capsules/ToyRewardAniListenerComponent.h"
 #include "features/toys/capsules/ToyRewardContentComponent.h"
 #include "features/toys/capsules/ToyRewardView.h"
+#include "platform/templates/ComponentTypes.h"
 
 namespace seafront {
 

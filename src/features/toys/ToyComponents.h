@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/templates/ComponentTypes.h"
-
 namespace seafront {
+
+class ComponentTypes;
 
 /// Adds the card-box, album and capsule windows and their pieces.
 void RegisterToyComponents(ComponentTypes& types);

@@ -149,7 +149,7 @@ class Json {
     if constexpr (std::is_integral_v<Key> || std::is_enum_v<Key>) {
       return std::to_string(static_cast<std::int64_t>(key));
     } else {
-      return key;
+      return std::string(key);
     }
   }
 

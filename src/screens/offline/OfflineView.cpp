@@ -7,6 +7,7 @@
 #include "config/CsvReaderManager.h"
 #include "core/base/InstanceManager.h"
 #include "core/messages/MessageManager.h"
+#include "core/save/CommonDataHandler.h"
 #include "core/time/TimeUtils.h"
 #include "features/daily/GeneralRewardManager.h"
 #include "features/toys/ToyEffectManager.h"
@@ -97,6 +98,8 @@ void OfflineView::TakeIncome(int rewardMulit) {
     incomeCash.Times(rewardMulit);
     incomeLabel->SetText(incomeCash.ToString());
     AddCash(incomeCash);
+    // Otherwise a run that ends in a crash would have the same absence paid again.
+    CommonDataHandler::Instance().SetOfflineStamp(TimeUtils::GetCurrentUTSeconds());
   }
   GameUIUtils::CloseWindow(WindowID::OfflineView);
   MessageManager::Instance().SendMessage(MessageName::PlayCommonRewardAnimation);

@@ -19,6 +19,8 @@ bool IsLeavingWorthAStamp() {
 
 void OfflineViewManager::OnApplicationFocus(bool focused) {
   if (focused || !IsLeavingWorthAStamp() || PlatformUtils::IsEditorPlatform()) return;
+  // A game in the background may be ended with no quit hook, so an absence that is still unpaid keeps its stamp.
+  if (GameUIUtils::HasShowWindow(WindowID::OfflineView)) return;
   CommonDataHandler::Instance().SetOfflineStamp(TimeUtils::GetCurrentUTSeconds());
 }
 
