@@ -11,7 +11,7 @@ namespace {
 template <class Row>
 struct CSVAutoReader {
   std::vector<Row> list = BaseAutoCSVReader::RealLoadConfig<Row>(Row::kPath);
-  tsl::ordered_map<int, Row> dic = IndexBy(list, &Row::Key);
+  KeyedRows<int, Row> dic{Row::kPath, IndexBy(list, &Row::Key)};
 };
 
 using DailycheckConfigCSVAutoReader = CSVAutoReader<DailycheckConfigCSVAutoModel>;
@@ -27,7 +27,7 @@ const std::vector<DailycheckConfigCSVAutoModel>& AutoCsvReaderManager::Dailychec
   return Runtime::Get<DailycheckConfigCSVAutoReader>().list;
 }
 
-const tsl::ordered_map<int, DailycheckConfigCSVAutoModel>& AutoCsvReaderManager::DailycheckConfigCSVAutoModelDic() {
+const KeyedRows<int, DailycheckConfigCSVAutoModel>& AutoCsvReaderManager::DailycheckConfigCSVAutoModelDic() {
   return Runtime::Get<DailycheckConfigCSVAutoReader>().dic;
 }
 
@@ -35,7 +35,7 @@ const std::vector<EggfrenzyConfigCSVAutoModel>& AutoCsvReaderManager::EggfrenzyC
   return Runtime::Get<EggfrenzyConfigCSVAutoReader>().list;
 }
 
-const tsl::ordered_map<int, EggfrenzyConfigCSVAutoModel>& AutoCsvReaderManager::EggfrenzyConfigCSVAutoModelDic() {
+const KeyedRows<int, EggfrenzyConfigCSVAutoModel>& AutoCsvReaderManager::EggfrenzyConfigCSVAutoModelDic() {
   return Runtime::Get<EggfrenzyConfigCSVAutoReader>().dic;
 }
 
@@ -43,7 +43,7 @@ const std::vector<ItemConfigCSVAutoModel>& AutoCsvReaderManager::ItemConfigCSVAu
   return Runtime::Get<ItemConfigCSVAutoReader>().list;
 }
 
-const tsl::ordered_map<int, ItemConfigCSVAutoModel>& AutoCsvReaderManager::ItemConfigCSVAutoModelDic() {
+const KeyedRows<int, ItemConfigCSVAutoModel>& AutoCsvReaderManager::ItemConfigCSVAutoModelDic() {
   return Runtime::Get<ItemConfigCSVAutoReader>().dic;
 }
 
@@ -51,7 +51,7 @@ const std::vector<ResetConfigCSVAutoModel>& AutoCsvReaderManager::ResetConfigCSV
   return Runtime::Get<ResetConfigCSVAutoReader>().list;
 }
 
-const tsl::ordered_map<int, ResetConfigCSVAutoModel>& AutoCsvReaderManager::ResetConfigCSVAutoModelDic() {
+const KeyedRows<int, ResetConfigCSVAutoModel>& AutoCsvReaderManager::ResetConfigCSVAutoModelDic() {
   return Runtime::Get<ResetConfigCSVAutoReader>().dic;
 }
 
@@ -59,7 +59,7 @@ const std::vector<RouletteConfigCSVAutoModel>& AutoCsvReaderManager::RouletteCon
   return Runtime::Get<RouletteConfigCSVAutoReader>().list;
 }
 
-const tsl::ordered_map<int, RouletteConfigCSVAutoModel>& AutoCsvReaderManager::RouletteConfigCSVAutoModelDic() {
+const KeyedRows<int, RouletteConfigCSVAutoModel>& AutoCsvReaderManager::RouletteConfigCSVAutoModelDic() {
   return Runtime::Get<RouletteConfigCSVAutoReader>().dic;
 }
 
@@ -67,7 +67,7 @@ const std::vector<VippublicizeConfigCSVAutoModel>& AutoCsvReaderManager::Vippubl
   return Runtime::Get<VippublicizeConfigCSVAutoReader>().list;
 }
 
-const tsl::ordered_map<int, VippublicizeConfigCSVAutoModel>& AutoCsvReaderManager::VippublicizeConfigCSVAutoModelDic() {
+const KeyedRows<int, VippublicizeConfigCSVAutoModel>& AutoCsvReaderManager::VippublicizeConfigCSVAutoModelDic() {
   return Runtime::Get<VippublicizeConfigCSVAutoReader>().dic;
 }
 

@@ -2,14 +2,13 @@
 
 #include <vector>
 
-#include <tsl/ordered_map.h>
-
 #include "config/rewards/DailycheckConfigCSVAutoModel.h"
 #include "config/rewards/EggfrenzyConfigCSVAutoModel.h"
 #include "config/rewards/ItemConfigCSVAutoModel.h"
 #include "config/rewards/ResetConfigCSVAutoModel.h"
 #include "config/rewards/RouletteConfigCSVAutoModel.h"
 #include "config/rewards/VippublicizeConfigCSVAutoModel.h"
+#include "config/table/KeyedRows.h"
 #include "core/base/Singleton.h"
 
 namespace seafront {
@@ -19,17 +18,17 @@ namespace seafront {
 class AutoCsvReaderManager : public Singleton<AutoCsvReaderManager> {
  public:
   const std::vector<DailycheckConfigCSVAutoModel>& DailycheckConfigCSVAutoModelList();
-  const tsl::ordered_map<int, DailycheckConfigCSVAutoModel>& DailycheckConfigCSVAutoModelDic();
+  const KeyedRows<int, DailycheckConfigCSVAutoModel>& DailycheckConfigCSVAutoModelDic();
   const std::vector<EggfrenzyConfigCSVAutoModel>& EggfrenzyConfigCSVAutoModelList();
-  const tsl::ordered_map<int, EggfrenzyConfigCSVAutoModel>& EggfrenzyConfigCSVAutoModelDic();
+  const KeyedRows<int, EggfrenzyConfigCSVAutoModel>& EggfrenzyConfigCSVAutoModelDic();
   const std::vector<ItemConfigCSVAutoModel>& ItemConfigCSVAutoModelList();
-  const tsl::ordered_map<int, ItemConfigCSVAutoModel>& ItemConfigCSVAutoModelDic();
+  const KeyedRows<int, ItemConfigCSVAutoModel>& ItemConfigCSVAutoModelDic();
   const std::vector<ResetConfigCSVAutoModel>& ResetConfigCSVAutoModelList();
-  const tsl::ordered_map<int, ResetConfigCSVAutoModel>& ResetConfigCSVAutoModelDic();
+  const KeyedRows<int, ResetConfigCSVAutoModel>& ResetConfigCSVAutoModelDic();
   const std::vector<RouletteConfigCSVAutoModel>& RouletteConfigCSVAutoModelList();
-  const tsl::ordered_map<int, RouletteConfigCSVAutoModel>& RouletteConfigCSVAutoModelDic();
+  const KeyedRows<int, RouletteConfigCSVAutoModel>& RouletteConfigCSVAutoModelDic();
   const std::vector<VippublicizeConfigCSVAutoModel>& VippublicizeConfigCSVAutoModelList();
-  const tsl::ordered_map<int, VippublicizeConfigCSVAutoModel>& VippublicizeConfigCSVAutoModelDic();
+  const KeyedRows<int, VippublicizeConfigCSVAutoModel>& VippublicizeConfigCSVAutoModelDic();
 };
 
 }  // namespace seafront

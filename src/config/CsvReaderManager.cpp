@@ -28,6 +28,15 @@ auto& Cached() {
   return Runtime::Get<ParsedTable<Read>>().rows;
 }
 
+template <auto Read>
+auto& CachedByKey(std::string_view table) {
+  struct Slot {
+    std::optional<decltype(KeyedRows(table, Read()))> rows;
+  };
+  auto& rows = Runtime::Get<Slot>().rows;
+  return rows ? *rows : rows.emplace(table, Read());
+}
+
 std::string ReadWholeResource(std::string_view path) {
   auto text = Runtime::GetHost().resources->Read(path);
   if (!text) Raise("{}: there is no such file", path);
@@ -38,78 +47,77 @@ std::string ReadWholeResource(std::string_view path) {
 
 BaseConfigModel& CsvReaderManager::BaseConfig() { return Cached<BaseConfigReader::GetBaseConfigModel>(); }
 
-const tsl::ordered_map<int, BigNumberConfig>& CsvReaderManager::BigNumberConfigDic() {
-  return Cached<BigNumberConfigReader::GetBigNumberConfigDic>();
+const KeyedRows<int, BigNumberConfig>& CsvReaderManager::BigNumberConfigDic() {
+  return CachedByKey<BigNumberConfigReader::GetBigNumberConfigDic>("unit_config");
 }
 
-const tsl::ordered_map<int, CityConfigModel>& CsvReaderManager::CityConfigDic() {
-  return Cached<CityConfigReader::GetCityConfigDic>();
+const KeyedRows<int, CityConfigModel>& CsvReaderManager::CityConfigDic() {
+  return CachedByKey<CityConfigReader::GetCityConfigDic>("city_config");
 }
 
-const tsl::ordered_map<int, HotelConfigModel>& CsvReaderManager::HotelConfigDic() {
-  return Cached<HotelConfigReader::GetHotelConfigDic>();
+const KeyedRows<int, HotelConfigModel>& CsvReaderManager::HotelConfigDic() {
+  return CachedByKey<HotelConfigReader::GetHotelConfigDic>("hotel_config");
 }
 
-const tsl::ordered_map<BuildingType, BuildingConfigModel>& CsvReaderManager::BuildingConfigDic() {
-  return Cached<BuildingConfigReader::GetBuildingConfigDic>();
+const KeyedRows<BuildingType, BuildingConfigModel>& CsvReaderManager::BuildingConfigDic() {
+  return CachedByKey<BuildingConfigReader::GetBuildingConfigDic>("building_config");
 }
 
-const tsl::ordered_map<BuildingType, std::vector<BuildingQueueConfigModel>>&
-CsvReaderManager::BuildingQueueConfigDic() {
-  return Cached<BuildingConfigReader::GetBuildingQueueConfigDic>();
+const KeyedRows<BuildingType, std::vector<BuildingQueueConfigModel>>& CsvReaderManager::BuildingQueueConfigDic() {
+  return CachedByKey<BuildingConfigReader::GetBuildingQueueConfigDic>("the set of queue tables");
 }
 
-const tsl::ordered_map<BuildingType, tsl::ordered_map<int, BuildingChangeConfigModel>>&
+const KeyedRows<BuildingType, tsl::ordered_map<int, BuildingChangeConfigModel>>&
 CsvReaderManager::BuildingChangeConfigDic() {
-  return Cached<BuildingConfigReader::GetBuildingChangeConfigDic>();
+  return CachedByKey<BuildingConfigReader::GetBuildingChangeConfigDic>("the set of stage tables");
 }
 
-tsl::ordered_map<int, MarketingConfigModel>& CsvReaderManager::MarketingConfigModelDic() {
-  return Cached<MarketingConfigReader::GetMarketingConfigDic>();
+KeyedRows<int, MarketingConfigModel>& CsvReaderManager::MarketingConfigModelDic() {
+  return CachedByKey<MarketingConfigReader::GetMarketingConfigDic>("marketing_config");
 }
 
-const tsl::ordered_map<int, BillboardConfigModel>& CsvReaderManager::BillboardConfigDic() {
-  return Cached<BillboardConfigReader::GetBillboardConfigModelData>();
+const KeyedRows<int, BillboardConfigModel>& CsvReaderManager::BillboardConfigDic() {
+  return CachedByKey<BillboardConfigReader::GetBillboardConfigModelData>("billboard_config");
 }
 
-tsl::ordered_map<int, PlaneRewardConfigModel>& CsvReaderManager::PlaneRewardConfigDic() {
-  return Cached<PlaneRewardConfigReader::GetPlaneRewardConfigDic>();
+KeyedRows<int, PlaneRewardConfigModel>& CsvReaderManager::PlaneRewardConfigDic() {
+  return CachedByKey<PlaneRewardConfigReader::GetPlaneRewardConfigDic>("vip_helicopter_reward");
 }
 
-const tsl::ordered_map<int, CarConfigModel>& CsvReaderManager::CarConfigModelDic() {
-  return Cached<CarConfigReader::GetCarConfigDic>();
+const KeyedRows<int, CarConfigModel>& CsvReaderManager::CarConfigModelDic() {
+  return CachedByKey<CarConfigReader::GetCarConfigDic>("cars_config");
 }
 
-const tsl::ordered_map<int, VmConfigModel>& CsvReaderManager::VmConfigDic() {
-  return Cached<VmConfigReader::GetVmConfigDic>();
+const KeyedRows<int, VmConfigModel>& CsvReaderManager::VmConfigDic() {
+  return CachedByKey<VmConfigReader::GetVmConfigDic>("vm_config");
 }
 
-const tsl::ordered_map<int, ToyConfigModel>& CsvReaderManager::ToyConfigDic() {
-  return Cached<ToyConfigReader::GetToyConfigDic>();
+const KeyedRows<int, ToyConfigModel>& CsvReaderManager::ToyConfigDic() {
+  return CachedByKey<ToyConfigReader::GetToyConfigDic>("toy_config");
 }
 
-const tsl::ordered_map<int, ChallengeConfigModel>& CsvReaderManager::ChallengeConfigDic() {
-  return Cached<ChallengeConfigReader::GetChallengeConfigDic>();
+const KeyedRows<int, ChallengeConfigModel>& CsvReaderManager::ChallengeConfigDic() {
+  return CachedByKey<ChallengeConfigReader::GetChallengeConfigDic>("challenge_config");
 }
 
 const std::vector<ChallengeConfigModel>& CsvReaderManager::TasksConfigList() {
   return Cached<ChallengeConfigReader::GetTasksListData>();
 }
 
-const tsl::ordered_map<int, ChestConfigModel>& CsvReaderManager::ChestConfigModelDic() {
-  return Cached<ChestConfigReader::GetChestConfigModelDic>();
+const KeyedRows<int, ChestConfigModel>& CsvReaderManager::ChestConfigModelDic() {
+  return CachedByKey<ChestConfigReader::GetChestConfigModelDic>("chest_config");
 }
 
 const std::vector<ShopConfigModel>& CsvReaderManager::ShopConfigModelList() {
   return Cached<ShopConfigReader::GetShopConfigModelList>();
 }
 
-const tsl::ordered_map<std::string, ShopConfigModel>& CsvReaderManager::ShopConfigModelDic() {
-  return Cached<ShopConfigReader::GetShopConfigModelDic>();
+const KeyedRows<std::string, ShopConfigModel>& CsvReaderManager::ShopConfigModelDic() {
+  return CachedByKey<ShopConfigReader::GetShopConfigModelDic>("shop_config");
 }
 
-const tsl::ordered_map<int, CashBoxConfigModel>& CsvReaderManager::CashBoxConfigModelDic() {
-  return Cached<ShopConfigReader::GetCashBoxCfgModelDic>();
+const KeyedRows<int, CashBoxConfigModel>& CsvReaderManager::CashBoxConfigModelDic() {
+  return CachedByKey<ShopConfigReader::GetCashBoxCfgModelDic>("cash_config");
 }
 
 const OnePackageConfigModel& CsvReaderManager::OnePackageConfigModel() {
@@ -120,24 +128,24 @@ const std::vector<PackageConfigModel>& CsvReaderManager::PackageConfigList() {
   return Cached<PackageConfigReader::GetPackageConfigList>();
 }
 
-const tsl::ordered_map<std::string, PackageConfigModel>& CsvReaderManager::PackageConfigDic() {
-  return Cached<PackageConfigReader::GetPackageConfigDic>();
+const KeyedRows<std::string, PackageConfigModel>& CsvReaderManager::PackageConfigDic() {
+  return CachedByKey<PackageConfigReader::GetPackageConfigDic>("package_config");
 }
 
 const std::vector<LegendPackageConfigModel>& CsvReaderManager::LegendPackageConfigModelList() {
   return Cached<LegendPackageConfigReader::GetLegendPackageConfigList>();
 }
 
-const tsl::ordered_map<std::string, LegendPackageConfigModel>& CsvReaderManager::LegendPackageConfigModelDic() {
-  return Cached<LegendPackageConfigReader::GetLegendPackageConfigDic>();
+const KeyedRows<std::string, LegendPackageConfigModel>& CsvReaderManager::LegendPackageConfigModelDic() {
+  return CachedByKey<LegendPackageConfigReader::GetLegendPackageConfigDic>("legend_package");
 }
 
 const std::vector<ChestPackageConfigModel>& CsvReaderManager::ChestPackageConfigModelList() {
   return Cached<ChestPackageConfigReader::GetChestPackageConfigModellList>();
 }
 
-const tsl::ordered_map<std::string, ChestPackageConfigModel>& CsvReaderManager::ChestPackageConfigModelDic() {
-  return Cached<ChestPackageConfigReader::GetChestPackageConfigModelDic>();
+const KeyedRows<std::string, ChestPackageConfigModel>& CsvReaderManager::ChestPackageConfigModelDic() {
+  return CachedByKey<ChestPackageConfigReader::GetChestPackageConfigModelDic>("chest_package_config");
 }
 
 const std::vector<ChestGoldPackageModel>& CsvReaderManager::LimitGifPackList() {

@@ -4,8 +4,6 @@
 #include <string_view>
 #include <vector>
 
-#include <tsl/ordered_map.h>
-
 #include "config/BaseConfigModel.h"
 #include "config/BigNumberConfigReader.h"
 #include "config/city/BillboardConfigModel.h"
@@ -24,6 +22,7 @@
 #include "config/shop/LegendPackageConfigModel.h"
 #include "config/shop/PackageConfigModel.h"
 #include "config/shop/ShopConfigModel.h"
+#include "config/table/KeyedRows.h"
 #include "core/base/Singleton.h"
 
 namespace seafront {
@@ -33,34 +32,34 @@ namespace seafront {
 class CsvReaderManager : public Singleton<CsvReaderManager> {
  public:
   BaseConfigModel& BaseConfig();
-  const tsl::ordered_map<int, BigNumberConfig>& BigNumberConfigDic();
+  const KeyedRows<int, BigNumberConfig>& BigNumberConfigDic();
 
-  const tsl::ordered_map<int, CityConfigModel>& CityConfigDic();
-  const tsl::ordered_map<int, HotelConfigModel>& HotelConfigDic();
-  const tsl::ordered_map<BuildingType, BuildingConfigModel>& BuildingConfigDic();
-  const tsl::ordered_map<BuildingType, std::vector<BuildingQueueConfigModel>>& BuildingQueueConfigDic();
-  const tsl::ordered_map<BuildingType, tsl::ordered_map<int, BuildingChangeConfigModel>>& BuildingChangeConfigDic();
-  tsl::ordered_map<int, MarketingConfigModel>& MarketingConfigModelDic();
-  const tsl::ordered_map<int, BillboardConfigModel>& BillboardConfigDic();
-  tsl::ordered_map<int, PlaneRewardConfigModel>& PlaneRewardConfigDic();
-  const tsl::ordered_map<int, CarConfigModel>& CarConfigModelDic();
-  const tsl::ordered_map<int, VmConfigModel>& VmConfigDic();
+  const KeyedRows<int, CityConfigModel>& CityConfigDic();
+  const KeyedRows<int, HotelConfigModel>& HotelConfigDic();
+  const KeyedRows<BuildingType, BuildingConfigModel>& BuildingConfigDic();
+  const KeyedRows<BuildingType, std::vector<BuildingQueueConfigModel>>& BuildingQueueConfigDic();
+  const KeyedRows<BuildingType, tsl::ordered_map<int, BuildingChangeConfigModel>>& BuildingChangeConfigDic();
+  KeyedRows<int, MarketingConfigModel>& MarketingConfigModelDic();
+  const KeyedRows<int, BillboardConfigModel>& BillboardConfigDic();
+  KeyedRows<int, PlaneRewardConfigModel>& PlaneRewardConfigDic();
+  const KeyedRows<int, CarConfigModel>& CarConfigModelDic();
+  const KeyedRows<int, VmConfigModel>& VmConfigDic();
 
-  const tsl::ordered_map<int, ToyConfigModel>& ToyConfigDic();
-  const tsl::ordered_map<int, ChallengeConfigModel>& ChallengeConfigDic();
+  const KeyedRows<int, ToyConfigModel>& ToyConfigDic();
+  const KeyedRows<int, ChallengeConfigModel>& ChallengeConfigDic();
   const std::vector<ChallengeConfigModel>& TasksConfigList();
-  const tsl::ordered_map<int, ChestConfigModel>& ChestConfigModelDic();
+  const KeyedRows<int, ChestConfigModel>& ChestConfigModelDic();
 
   const std::vector<ShopConfigModel>& ShopConfigModelList();
-  const tsl::ordered_map<std::string, ShopConfigModel>& ShopConfigModelDic();
-  const tsl::ordered_map<int, CashBoxConfigModel>& CashBoxConfigModelDic();
+  const KeyedRows<std::string, ShopConfigModel>& ShopConfigModelDic();
+  const KeyedRows<int, CashBoxConfigModel>& CashBoxConfigModelDic();
   const seafront::OnePackageConfigModel& OnePackageConfigModel();
   const std::vector<PackageConfigModel>& PackageConfigList();
-  const tsl::ordered_map<std::string, PackageConfigModel>& PackageConfigDic();
+  const KeyedRows<std::string, PackageConfigModel>& PackageConfigDic();
   const std::vector<LegendPackageConfigModel>& LegendPackageConfigModelList();
-  const tsl::ordered_map<std::string, LegendPackageConfigModel>& LegendPackageConfigModelDic();
+  const KeyedRows<std::string, LegendPackageConfigModel>& LegendPackageConfigModelDic();
   const std::vector<ChestPackageConfigModel>& ChestPackageConfigModelList();
-  const tsl::ordered_map<std::string, ChestPackageConfigModel>& ChestPackageConfigModelDic();
+  const KeyedRows<std::string, ChestPackageConfigModel>& ChestPackageConfigModelDic();
   const std::vector<ChestGoldPackageModel>& LimitGifPackList();
 
   /// The localisation table, loaded anew on every call.

@@ -97,7 +97,7 @@ TEST_F(ShippedTables, EachBlockBringsOneAttractionAndTheTrafficFitsTheMap) {
   for (int id = 1; id <= 4; ++id)
     EXPECT_THAT(Tables().VmConfigDic().at(id).RewardTime, testing::MatchesRegex("[0-9]+#[0-9]+"));
 
-  // A car whose visitors are turned away would keep its room for good.
+  // No car that has paid should find the city full.
   const int rooms =
       Tables().HotelConfigDic().back().second.HotelRoomNum + Tables().PackageConfigDic().at("2002").ExtraDiamondNum;
   const int fullCar = static_cast<int>(config.visitor_in_car_weight.size()) + 1;

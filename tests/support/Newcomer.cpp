@@ -47,7 +47,10 @@ void Newcomer::TouchWhatIsAsked() {
   for (const auto& [window, purchase] : kTutorialPurchases) {
     if (!Driver::IsShown(window)) continue;
     const std::string close = std::string(window) + "/Close";
-    if (InstanceManager::ChallengeManager().GetCurDoingTasks().front().IsComplete()) return game.Tap(close);
+    if (InstanceManager::ChallengeManager().GetCurDoingTasks().front().IsComplete()) {
+      if (Driver::CanTap(close)) game.Tap(close);
+      return;
+    }
     if (CanAfford(purchase)) game.Tap(purchase);
     return;
   }

@@ -25,6 +25,8 @@ class Newcomer {
 
   /// Waits for the guide's next conversation, has it completed, and taps it away.
   void HearGuideOut();
+  /// One touch that takes the tutorial further, if the screen offers one.
+  void TouchWhatIsAsked();
   /// Plays on until the three regular tasks are open. `watch` runs after every frame between touches, and may restart
   /// the game. Throws when the tutorial makes no end.
   void FinishTutorial(const std::function<void()>& watch = {});
@@ -36,8 +38,6 @@ class Newcomer {
   static bool IsTutorialOver();
 
  private:
-  void TouchWhatIsAsked();
-
   Game& game;
 };
 

@@ -2,7 +2,8 @@
 
 {"pages": [{"file", "halfFile": at half the size, for small windows, "width", "height"}],
  "sprites": {name: {"page", "rect": [x, y, w, h] in pixels, y down, "size": [w, h] in units,
-                    "pivot": [x, y] in fractions, y up, "border": [left, top, right, bottom] in units}}}
+                    "pivot": [x, y] in fractions, y up, "border": [left, top, right, bottom] in units,
+                    "opaque": whether nothing shows through it anywhere}}}
 """
 
 import json
@@ -43,7 +44,8 @@ def _files(name, sprites):
             margins = (PADDING, cell_h - h - PADDING), (PADDING, cell_w - w - PADDING), (0, 0)
             page.paste(Image.fromarray(numpy.pad(numpy.asarray(sprite.image), margins, "edge")), (x, y))
             index["sprites"][sprite.name] = {"page": len(index["pages"]), "rect": [x + PADDING, y + PADDING, w, h],
-                                             "size": sprite.size, "pivot": sprite.pivot, "border": sprite.border}
+                                             "size": sprite.size, "pivot": sprite.pivot, "border": sprite.border,
+                                             "opaque": sprite.image.getchannel("A").getextrema()[0] == 255}
         file = f"Atlas/{name}_{len(index['pages'])}.png"
         half_file = file.replace(".png", "_half.png")
         index["pages"].append({"file": file, "halfFile": half_file, "width": width, "height": height})

@@ -13,7 +13,7 @@ CityManager::CityManager() {
   if (CommonDataHandler::Instance().UnlockedCityIdList().empty()) SaveUnlockedTown();
 }
 
-const tsl::ordered_map<int, CityConfigModel>& CityManager::CityConfigDic() const {
+const KeyedRows<int, CityConfigModel>& CityManager::CityConfigDic() const {
   return CsvReaderManager::Instance().CityConfigDic();
 }
 

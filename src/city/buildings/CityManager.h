@@ -2,9 +2,8 @@
 
 #include <cstdint>
 
-#include <tsl/ordered_map.h>
-
 #include "config/city/CityConfigModel.h"
+#include "config/table/KeyedRows.h"
 #include "core/base/BuildingType.h"
 
 namespace seafront {
@@ -14,7 +13,7 @@ class CityManager {
  public:
   CityManager();
 
-  const tsl::ordered_map<int, seafront::CityConfigModel>& CityConfigDic() const;
+  const KeyedRows<int, seafront::CityConfigModel>& CityConfigDic() const;
   /// The row of the newest block.
   const seafront::CityConfigModel& CityConfigModel() const;
   /// Null after the last block.

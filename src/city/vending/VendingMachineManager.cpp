@@ -50,7 +50,7 @@ BigNumber VendingMachineManager::GetVmReward(int vmId) {
 }
 
 void VendingMachineManager::Clear() {
-  for (auto& [id, machine] : vmDataDic) machine = EmptyMachine();
+  for (const auto& [id, machine] : vmDataDic) vmDataDic.at(id) = EmptyMachine();
 }
 
 }  // namespace seafront

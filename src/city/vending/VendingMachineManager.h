@@ -2,8 +2,8 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
 
+#include "config/table/KeyedRows.h"
 #include "core/numbers/BigNumber.h"
 #include "platform/base/Math.h"
 
@@ -36,7 +36,8 @@ class VendingMachineManager {
   void Clear();
 
  private:
-  std::map<int, VendingMachineModel> vmDataDic;
+  /// Has a machine for each row of the table.
+  KeyedRows<int, VendingMachineModel> vmDataDic{"vm_config", {}};
   bool isStart = false;
 };
 

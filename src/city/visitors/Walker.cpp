@@ -23,6 +23,7 @@ void Walker::Bind(Fields& fields) {
   fields.Optional("_StopDistance", stopDistance);
   fields.Required("_PeopleSprList", peopleSprList);
   if (peopleSprList.size() != kFacings) fields.Fail("_PeopleSprList needs one sprite for each of the four facings");
+  figure = &peopleSprList[R_D]->Object();
 }
 
 void Walker::OnComponentAwake() {
@@ -48,12 +49,13 @@ void Walker::PickLook() {
 void Walker::Face(Vec2 from, Vec2 point) {
   // A route begins where the walker stands, and turning to that point would be a flicker.
   if (point == from) return;
-  facing = FacingAlong(point - from);
+  const Facing facing = FacingAlong(point - from);
   for (const int side : {R_U, R_D, L_U, L_D}) peopleSprList[side]->Object().SetActive(side == facing);
+  figure = &peopleSprList[facing]->Object();
   Bounce(0);
 }
 
-void Walker::Bounce(float height) { peopleSprList[facing]->Object().SetPosition({0, height}); }
+void Walker::Bounce(float height) { figure->SetPosition({0, height}); }
 
 void Walker::WalkTo(Vec2 goal, int buildingId, int queueIndex, std::string_view leg) {
   peopleStatus = PeopleStatusType::Standby;
@@ -69,7 +71,8 @@ void Walker::Follow(const std::vector<Vec2>& route) {
   currentWaypoint = 0;
   worldPosition = Object().WorldPosition();
   toParent = Object().Parent() != nullptr ? Object().Parent()->WorldTransform().Inverse() : Affine();
-  Face(worldPosition, path.at(0));
+  waypoint = path.at(0);
+  Face(worldPosition, waypoint);
   peopleStatus = PeopleStatusType::Wayfinding;
 }
 
@@ -80,13 +83,13 @@ bool Walker::Step() {
     Bounce(0);
     return true;
   }
-  const Vec2 waypoint = path[currentWaypoint];
   worldPosition = MoveTowards(worldPosition, waypoint, speed * People().StepPerSpeed());
   Object().SetPosition(toParent.Point(worldPosition));
   strideFrame = (strideFrame + 1) % static_cast<int>(kStride.size());
   Bounce(kStride[strideFrame]);
   if (Distance(worldPosition, waypoint) <= stopDistance && ++currentWaypoint < path.size()) {
-    Face(worldPosition, path[currentWaypoint]);
+    waypoint = path[currentWaypoint];
+    Face(worldPosition, waypoint);
   }
   return false;
 }

@@ -49,11 +49,12 @@ class Walker : public ComponentBase, protected WalkingAgent::Listener {
   void Bounce(float height);
 
   PeopleStatusType peopleStatus = PeopleStatusType::Standby;
-  Facing facing = R_D;
   int strideFrame = 0;
   std::vector<Vec2> path;
   size_t currentWaypoint = 0;
-  // Kept for the length of a route, so that a step need not climb the tree of objects.
+  // Kept at hand, so that a step need not look through other objects: in a crowd that is most of its cost.
+  Node* figure = nullptr;  // The child that shows the present facing.
+  Vec2 waypoint{};
   Vec2 worldPosition{};
   Affine toParent;
   PeopleManager* peopleManager = nullptr;

@@ -3,13 +3,13 @@
 #include "core/save/AESUtils.h"
 #include "core/save/MD5Utils.h"
 #include "platform/base/Time.h"
-#include "platform/resources/Resources.h"
+#include "platform/resources/Settings.h"
 #include "platform/storage/KeyValueStore.h"
 
 namespace seafront {
 namespace {
 
-constexpr std::string_view kSaveConfigPath = "Config/SaveConfig.json";
+constexpr std::string_view kSaveConfigPath = "Config/SaveConfig";
 
 struct SaveConfig {
   std::string sKEY;
@@ -24,11 +24,10 @@ struct SaveConfig {
 }  // namespace
 
 CustomPlayerPrefes::CustomPlayerPrefes() {
-  const auto text = Runtime::GetHost().resources->Read(kSaveConfigPath);
-  if (!text) Raise("{} is missing", kSaveConfigPath);
-  auto config = Json::Read<SaveConfig>(*text);
-  sKEY = std::move(config.sKEY);
-  sIV = std::move(config.sIV);
+  auto config = LoadSettings<SaveConfig>(std::string(kSaveConfigPath));
+  if (!config) Raise("{}.json is missing", kSaveConfigPath);
+  sKEY = std::move(config->sKEY);
+  sIV = std::move(config->sIV);
 }
 
 void CustomPlayerPrefes::Save(std::string_view key, const std::string& text) {

@@ -43,7 +43,8 @@ class CustomPlayerPrefes {
     if (value) ReadyToSave(key, *value);
   }
 
-  /// Raises for an entry that does not decrypt and for a scalar that does not parse. Unreadable JSON gives `fallback`.
+  /// Raises, naming the key, for an entry that does not decrypt and a scalar that does not parse. Unreadable JSON gives
+  /// `fallback`.
   template <class T>
   T ReadyToGetValue(std::string_view key, T fallback) {
     Slot& slot = SlotOf(key);
@@ -54,7 +55,7 @@ class CustomPlayerPrefes {
     }
     if (const T* known = std::any_cast<T>(&slot.lastValue); known != nullptr && slot.lastStored == *stored)
       return *known;
-    std::optional<T> value = Parse<T>(Decrypt(*stored));
+    std::optional<T> value = Decode<T>(key, *stored);
     if (!value) return fallback;
     slot.lastStored = *stored;
     slot.lastValue = *value;
@@ -80,6 +81,15 @@ class CustomPlayerPrefes {
   static T Storable(T value) {
     constexpr T kLimit = std::numeric_limits<T>::max() / 2;
     return std::isnan(value) ? 0 : std::clamp(value, -kLimit, kLimit);
+  }
+
+  template <class T>
+  std::optional<T> Decode(std::string_view key, const std::string& stored) const {
+    try {
+      return Parse<T>(Decrypt(stored));
+    } catch (const std::exception& error) {
+      Raise("the saved {} cannot be read: {}", key, error.what());
+    }
   }
 
   template <class T>

@@ -49,8 +49,10 @@ void DesktopWindow::Present() {
   if (!std::exchange(shown, true)) SDL_ShowWindow(window.Handle());
   if ((SDL_GetWindowFlags(window.Handle()) & SDL_WINDOW_MINIMIZED) != 0) return;
   KeepShape();
-  renderer.DrawToWindow(painter.Paint(LargestPortraitIn(window.Size())), window.Size());
+  const DrawList& picture = painter.Paint(LargestPortraitIn(window.Size()));
+  renderer.DrawToWindow(picture, window.Size());
   SDL_GL_SwapWindow(window.Handle());
+  renderer.LookAhead(picture);
 }
 
 Vec2 DesktopWindow::ToScreen(Vec2 fraction) const {

@@ -42,7 +42,8 @@ Atlas::Atlas(const std::string& path, std::string_view index) : name(std::filesy
       SpriteFrame frame{.name = spriteName,
                         .page = &pages.at(sprite.at("page").get<size_t>()),
                         .pixels = {corner, corner + PairAt(sprite.at("rect"), 2)},
-                        .size = PairAt(sprite.at("size"))};
+                        .size = PairAt(sprite.at("size")),
+                        .opaque = sprite.value("opaque", false)};
       if (frame.size.x <= 0 || frame.size.y <= 0) Raise("sprite \"{}\" has no size", spriteName);
       if (sprite.contains("pivot")) frame.pivot = PairAt(sprite["pivot"]);
       if (sprite.contains("border")) {

@@ -18,6 +18,7 @@ class Atlas {
   Atlas& operator=(const Atlas&) = delete;
 
   const std::string& Name() const { return name; }
+  const std::deque<Image>& Pages() const { return pages; }
   const std::vector<SpriteFrame>& Sprites() const { return sprites; }
 
  private:

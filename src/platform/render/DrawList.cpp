@@ -53,6 +53,14 @@ void DrawList::Add(const Mesh& mesh, const Affine& toPixels, const Paint& paint,
   }
 }
 
+void DrawList::Cover(const Rect& area) {
+  const Rect hidden = area.Intersection(clip);
+  const Rect pixelCentres{Vec2(0.5F), Screen().max - 0.5F};
+  if (!hidden.Contains(pixelCentres.min) || !hidden.Contains(pixelCentres.max)) return;
+  vertices.clear();
+  used = 0;
+}
+
 /// A mesh may slip under later batches that it does not touch, so a column of buttons with captions takes two calls.
 DrawList::Batch& DrawList::BatchFor(const Paint& paint, const Rect& area) {
   for (size_t back = 1; back <= std::min(used, kBatchesLookedBack); ++back) {

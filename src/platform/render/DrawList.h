@@ -44,6 +44,8 @@ class DrawList {
 
   /// Draws the mesh over all that came before, unless it is out of view. A tint with no alpha adds light.
   void Add(const Mesh& mesh, const Affine& toPixels, const Paint& paint, PackedColor tint);
+  /// Announces something opaque over all of `area`. If that hides the whole picture so far, none of it is drawn.
+  void Cover(const Rect& area);
 
   PixelSize Size() const { return size; }
   Rect Screen() const { return {{}, Vec2(size.width, size.height)}; }

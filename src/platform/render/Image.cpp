@@ -28,7 +28,7 @@ void Image::SetHalf(std::string resourceFile, float pixelsPerUnit) {
   density = pixelsPerUnit;
 }
 
-const Surface& Image::ForScale(float pixelsPerUnit) const {
+const Image& Image::ForScale(float pixelsPerUnit) const {
   constexpr float kHalvingRatio = 1.75F;  // From this many texels to a pixel, the full size is hardly ever sampled.
   return half && density >= kHalvingRatio * pixelsPerUnit ? *half : *this;
 }

@@ -23,17 +23,18 @@ class Image final : public Surface {
 
   /// A PNG file that `Decode` reads back.
   std::string EncodePng() const;
+  /// The bytes of its file; none when that is missing.
+  std::string File() const;
   /// In pixels.
   Vec2 Size() const { return size; }
   /// Names a baked copy of half the size, for screens too small to show this one's pixels per layout unit.
   void SetHalf(std::string resourceFile, float pixelsPerUnit);
 
   std::uint64_t Key() const override;
-  const Surface& ForScale(float pixelsPerUnit) const override;
+  const Image& ForScale(float pixelsPerUnit) const override;
   std::shared_ptr<const Bitmap> Pixels() const override;
 
  private:
-  std::string File() const;
   Bitmap Decoded() const;
 
   std::string path;  // Empty for a picture from outside, which is kept in `content`.

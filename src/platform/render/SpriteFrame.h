@@ -24,6 +24,7 @@ struct SpriteFrame {
   Vec2 size{};             ///< In layout units.
   Vec2 pivot{0.5F, 0.5F};  ///< The point that sits at the object's position, as fractions from the bottom left.
   Border border;           ///< What a sliced sprite does not stretch, in layout units.
+  bool opaque = false;     ///< Nothing shows through it anywhere.
 
   /// The texture coordinates of a point given as fractions from the bottom left.
   Vec2 Uv(Vec2 fraction) const {

@@ -3,6 +3,7 @@
 #include <deque>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/render/Atlas.h"
 
@@ -17,9 +18,12 @@ class SpriteLibrary {
   static const SpriteFrame* Find(std::string_view name);
   /// Null when there is no such atlas.
   static const Atlas* FindAtlas(std::string_view name);
+  /// The pages of all atlases, the largest first.
+  static const std::vector<const Image*>& Pages();
 
  private:
   std::deque<Atlas> atlases;
+  std::vector<const Image*> pages;
   std::unordered_map<std::string_view, const SpriteFrame*> sprites;
 };
 

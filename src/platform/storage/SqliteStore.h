@@ -11,7 +11,7 @@ struct sqlite3_stmt;
 namespace seafront {
 
 /// The store in a database file with one table, `entries(key, value)`. It holds the file for as long as it lives.
-class SqliteStore final : public KeyValueStore {
+class SqliteStore : public KeyValueStore {
  public:
   /// Makes the file and its folder when they are missing. Raises, with a message for the player and the file
   /// untouched, when the file cannot be read or another running copy of the game holds it.

@@ -158,6 +158,14 @@ Mesh Sprite::CutToFill(const Mesh& whole, const Rect& area) const {
   return firstHalf;
 }
 
-void Sprite::Draw(const Canvas& canvas) { DrawTextured(canvas, mesh, *frame->page, isSetGray); }
+bool Sprite::FillsItsBounds(const Canvas& canvas) const {
+  const bool isUpright = canvas.toPixels.x.y == 0 && canvas.toPixels.y.x == 0;
+  return frame->opaque && fill >= 1 && tint.a * canvas.alpha >= 1 && !material && isUpright;
+}
+
+void Sprite::Draw(const Canvas& canvas) {
+  if (FillsItsBounds(canvas)) canvas.picture.Cover(canvas.toPixels.Bounds(mesh.bounds));
+  DrawTextured(canvas, mesh, *frame->page, isSetGray);
+}
 
 }  // namespace seafront

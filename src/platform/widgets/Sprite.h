@@ -48,6 +48,8 @@ class Sprite final : public Widget {
   void Draw(const Canvas& canvas) override;
 
   bool IsSliced() const;
+  /// Whether it lets nothing show through the upright rectangle around it.
+  bool FillsItsBounds(const Canvas& canvas) const;
   Vec2 Mirrored(Vec2 fraction) const;
   Rect Area() const;
   void AddPart(Mesh& built, const Rect& area, const Rect& fractions) const;

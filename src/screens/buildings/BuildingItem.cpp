@@ -48,7 +48,7 @@ void BuildingItem::InitComponent(const BuildingConfigModel& config, BuildingItem
 
 void BuildingItem::UpdateItemShow(BuildingItemType kind, int buildingLevel, bool isUpgradeSuccess) {
   buildingItemType = kind;
-  upgradeType = InstanceManager::BuildingManager().UpgradeTypeDic().at(configModel->BuildingType);
+  upgradeType = InstanceManager::BuildingManager().UpgradeTypeDic().at(Config().BuildingType);
   isCanUpgrade = IsBelowMaximum(buildingLevel);
   if (isCanUpgrade) {
     offer = upgradeType == UpgradeType::Upgrade_One ? MaxPurchase{OneLevelCost(isUpgradeSuccess), 1} : MaxLevels();
@@ -68,21 +68,25 @@ void BuildingItem::HandleMessage(const MessageBody& /*body*/) {
   UpdateBtnDesc();
 }
 
+const BuildingConfigModel& BuildingItem::Config() const {
+  if (configModel == nullptr) Raise("the row has not been given a building");
+  return *configModel;
+}
+
 bool BuildingItem::IsBelowMaximum(int buildingLevel) const {
   const BuildingManager& buildings = InstanceManager::BuildingManager();
-  const BuildingSaveModel record = buildings.GetBuildingData(configModel->BuildingType);
+  const BuildingSaveModel record = buildings.GetBuildingData(Config().BuildingType);
   switch (buildingItemType) {
-    case BuildingItemType::IncreaseSeats:
-      return record.IncreaseSeatsCount < std::ssize(configModel->SeatsUpgradeCostList);
+    case BuildingItemType::IncreaseSeats: return record.IncreaseSeatsCount < std::ssize(Config().SeatsUpgradeCostList);
     case BuildingItemType::IncreaseQueue:
-      return record.IncreaseQueueCount < buildings.GetQueueMaxLevel(configModel->BuildingType);
-    default: return buildingLevel < configModel->BuildingMaxLevel;
+      return record.IncreaseQueueCount < buildings.GetQueueMaxLevel(Config().BuildingType);
+    default: return buildingLevel < Config().BuildingMaxLevel;
   }
 }
 
 BigNumber BuildingItem::OneLevelCost(bool isUpgradeSuccess) const {
   BuildingManager& buildings = InstanceManager::BuildingManager();
-  const BuildingType type = configModel->BuildingType;
+  const BuildingType type = Config().BuildingType;
   switch (buildingItemType) {
     case BuildingItemType::IncreaseSeats: return buildings.GetUpgradeSeatsCost(type);
     case BuildingItemType::IncreaseQueue: return buildings.GetUpgradeQueueCost(type);
@@ -92,7 +96,7 @@ BigNumber BuildingItem::OneLevelCost(bool isUpgradeSuccess) const {
 
 MaxPurchase BuildingItem::MaxLevels() const {
   BuildingManager& buildings = InstanceManager::BuildingManager();
-  const BuildingType type = configModel->BuildingType;
+  const BuildingType type = Config().BuildingType;
   switch (buildingItemType) {
     case BuildingItemType::IncreaseSeats: return buildings.GetUpgardeSeatsMaxLevelCost(type);
     case BuildingItemType::IncreaseQueue: return buildings.GetUpgardeQueueMaxLevelCost(type);
@@ -108,13 +112,13 @@ void BuildingItem::ShowTitle(std::string_view key, bool isMet) {
 
 void BuildingItem::UpdateSeatTexts() {
   const BuildingManager& buildings = InstanceManager::BuildingManager();
-  const BuildingType type = configModel->BuildingType;
+  const BuildingType type = Config().BuildingType;
   if (isCanUpgrade) isCanUpgradeByLevel = buildings.IsCanUpgradeByLevel(type);
-  ShowTitle(configModel->IncreaseSeatsTitle, !isCanUpgrade || (HasCash() && isCanUpgradeByLevel));
+  ShowTitle(Config().IncreaseSeatsTitle, !isCanUpgrade || (HasCash() && isCanUpgradeByLevel));
   if (isCanUpgrade && !isCanUpgradeByLevel) {
-    SetUILocalize(descLabel, configModel->IncreaseSeatsDesc1, buildings.GetUpgradeSeatsLimitLevel(type));
+    SetUILocalize(descLabel, Config().IncreaseSeatsDesc1, buildings.GetUpgradeSeatsLimitLevel(type));
   } else {
-    SetUILocalize(descLabel, configModel->IncreaseSeatsDesc2, buildings.GetUpgradeAddSeatsNum(type));
+    SetUILocalize(descLabel, Config().IncreaseSeatsDesc2, buildings.GetUpgradeAddSeatsNum(type));
   }
 }
 
@@ -157,7 +161,7 @@ void BuildingItem::PlayPurchaseEffect() {
 
 void BuildingItem::Purchase() {
   BuildingManager& buildings = InstanceManager::BuildingManager();
-  const BuildingType type = configModel->BuildingType;
+  const BuildingType type = Config().BuildingType;
   const auto [cost, count] = offer;  // A copy: the payment's messages refresh this row before the call returns.
   switch (buildingItemType) {
     case BuildingItemType::IncreaseSeats: return buildings.UpgradeSeats(type, cost, count);

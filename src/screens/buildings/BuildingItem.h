@@ -38,6 +38,7 @@ class BuildingItem final : public ComponentBase {
   std::vector<MessageName> AddMessage() override { return {MessageName::CashChangeAction}; }
   void HandleMessage(const MessageBody& body) override;
 
+  const BuildingConfigModel& Config() const;
   bool IsBelowMaximum(int buildingLevel) const;
   BigNumber OneLevelCost(bool isUpgradeSuccess) const;
   MaxPurchase MaxLevels() const;

@@ -111,6 +111,7 @@ void BuildingView::OnLevelsBought() {
 }
 
 void BuildingView::ChangeBuilding(bool isToLeft) {
+  if (unlockBuildingIdList.empty()) return;
   const int count = static_cast<int>(unlockBuildingIdList.size());
   currentIdIndex = (currentIdIndex + count + (isToLeft ? -1 : 1)) % count;
   SoundManager::Instance().PlayOneShot(AudioClipType::Toggle_Switch);
@@ -126,17 +127,15 @@ void BuildingView::UpdateUpgardeType(UpgradeType mode) {
 }
 
 void BuildingView::UpdateView() {
-  const BuildingManager& buildings = InstanceManager::BuildingManager();
-  buildingType = buildings.CurrentBuildingType();
-  buildingConfig = &buildings.GetBuildingConfig(buildingType);
-  SetUILocalize(buildingNameLabel, buildingConfig->BuildingName);
+  buildingType = InstanceManager::BuildingManager().CurrentBuildingType();
+  SetUILocalize(buildingNameLabel, Config().BuildingName);
   buildingButtomToy->SetData(buildingType);
   UpdateBaseInfo(false);
   UpdateSeatsInfo();
   UpdateQueueInfo();
   UpdateArrowsAndDots();
   for (const BuildingItemType kind : kRowKinds) {
-    buildingItemList.at(static_cast<size_t>(kind))->InitComponent(*buildingConfig, kind, Level());
+    buildingItemList.at(static_cast<size_t>(kind))->InitComponent(Config(), kind, Level());
   }
   buyModeSwitch.Show(BuyMode());
 }
@@ -186,7 +185,7 @@ void BuildingView::UpdateBaseInfo(bool isUpgradeSuccess) {
 }
 
 void BuildingView::ShowMaxLevel() {
-  SetUILocalize(nowLevelLabel, UILocalizeKey::BUILDING_LEVLE, buildingConfig->BuildingMaxLevel);
+  SetUILocalize(nowLevelLabel, UILocalizeKey::BUILDING_LEVLE, Config().BuildingMaxLevel);
   MessageManager::Instance().SendMessage(MessageName::BuildingChangePotAction, buildingType);
   SetUILocalize(changeLevelLabel, UILocalizeKey::BUILDING_MAX);
   levelProgress->SetFillAmount(1);
@@ -222,7 +221,11 @@ void BuildingView::UpdateProgressShow() {
 
 int BuildingView::Level() const { return InstanceManager::BuildingManager().GetBuildingData(buildingType).Level; }
 
-bool BuildingView::IsMaxLevel() const { return Level() >= buildingConfig->BuildingMaxLevel; }
+const BuildingConfigModel& BuildingView::Config() const {
+  return InstanceManager::BuildingManager().GetBuildingConfig(buildingType);
+}
+
+bool BuildingView::IsMaxLevel() const { return Level() >= Config().BuildingMaxLevel; }
 
 UpgradeType BuildingView::BuyMode() const {
   return InstanceManager::BuildingManager().UpgradeTypeDic().at(buildingType);

@@ -39,6 +39,7 @@ class BuildingView final : public WindowBase {
   void OnLevelsBought();
 
   int Level() const;
+  const BuildingConfigModel& Config() const;
   bool IsMaxLevel() const;
   UpgradeType BuyMode() const;
   /// Where a level lies between the current stage and the next, from 0 to 1.
@@ -74,7 +75,6 @@ class BuildingView final : public WindowBase {
 
   std::vector<Ref<BuildingItem>> buildingItemList;  ///< By row kind.
   std::vector<int> unlockBuildingIdList;
-  const BuildingConfigModel* buildingConfig = nullptr;
   BuildingType buildingType{};
   int currentIdIndex = 0;
   int brokeLevel = 0;      ///< The level of the next stage.

@@ -5,10 +5,9 @@
 #include "core/save/CommonDataHandler.h"
 #include "platform/base/Device.h"
 #include "platform/base/EnumNames.h"
-#include "platform/base/Lists.h"
-#include "platform/json/Json.h"
-#include "platform/resources/Resources.h"
+#include "platform/resources/Settings.h"
 #include "platform/sdk/OutsideServices.h"
+#include "platform/base/Lists.h"
 
 namespace seafront {
 
@@ -39,9 +38,8 @@ void AdjustHelper::EventTrace(const std::string& token, bool canRepeat) {
 
 std::string AdjustHelper::Token(const std::string& name) {
   using TokensByPlatform = std::map<std::string, std::map<std::string, std::string>>;
-  const Host& host = Runtime::GetHost();
-  auto tokens = Json::Read<TokensByPlatform>(host.resources->Read("Config/AttributionTokens.json").value_or("{}"));
-  return tokens[std::string(NameOf(host.device->Info().platform))][name];
+  auto tokens = LoadSettings<TokensByPlatform>("Config/AttributionTokens").value_or(TokensByPlatform());
+  return tokens[std::string(NameOf(Runtime::GetHost().device->Info().platform))][name];
 }
 
 }  // namespace seafront

@@ -88,6 +88,27 @@ TEST_F(Drawing, ClipsFillsAndBlends) {
   }
 }
 
+TEST_F(Drawing, LeavesOutOnlyWhatAnOpaquePageHidesEntirely) {
+  const std::pair<const char*, bool> pages[] = {
+      {R"(<Sprite sprite="white" stretch="both"/>)", true},
+      {R"(<Sprite sprite="page_sky" stretch="both"/>)", true},
+      {R"(<Sprite sprite="cloud" stretch="both"/>)", false},
+      {R"(<Sprite sprite="white" size="1080 1900"/>)", false},
+      {R"(<Sprite sprite="white" stretch="both" alpha="0.98"/>)", false},
+      {R"(<Sprite sprite="white" stretch="both" color="#FFFFFF80"/>)", false},
+      {R"(<Sprite sprite="white" size="2000" rotation="45"/>)", false},
+      {R"(<Sprite sprite="white" size="2000" type="filled" fillDirection="radial" fill="0.9"/>)", false},
+      {R"(<Panel clip="500 500"><Sprite sprite="white" size="2000"/></Panel>)", false},
+  };
+  for (const auto& [page, hides] : pages) {
+    Show(page);
+    engine->Frame();
+    ScenePainter painter;
+    const auto batches = painter.Paint({540, 960}).Batches();
+    EXPECT_EQ(batches.front().paint.program == Paint::Program::Textured, hides) << page;
+  }
+}
+
 TEST_F(Drawing, FollowsTheCameraAndChangesMadeByCode) {
   Show(R"(<Sprite name="Box" sprite="white" size="100" color="#0F0" at="400 0"/>)");
   Scene::At("Camera").SetPosition({200, 0});

@@ -9,6 +9,7 @@
 #include "config/CsvReaderManager.h"
 #include "core/base/InstanceManager.h"
 #include "core/wallet/GameDataManager.h"
+#include "features/buffs/FastThroughManager.h"
 #include "features/daily/GeneralRewardManager.h"
 #include "features/marketing/MarketingManager.h"
 #include "features/tasks/ChallengeManager.h"
@@ -118,9 +119,6 @@ void Bot::OpenPlaceOf(const Wish& wish) {
 }
 
 void Bot::BuyAllWantedWith(const Wish& first) {
-  if (first.place == Wish::Place::TollStation && pace.LatestBottleneck() == Bottleneck::Lanes) {
-    hands.PressIfThere("TollStationView/Offer");
-  }
   for (int purchases = 0; purchases < kMostPurchasesAVisit; ++purchases) {
     const std::vector<Wish> wishes = ListWishes(pace.LatestBottleneck());
     const auto wish = std::ranges::find_if(wishes, [&](const Wish& other) { return other.IsSoldWith(first); });
@@ -168,6 +166,11 @@ void Bot::TakeOffers() {
   if (InstanceManager::PlaneManager().IsEnableClick()) {
     hands.PressOnMap("Helicopter/Bubble");
     accept();
+  }
+  if (pace.LatestBottleneck() == Bottleneck::Lanes && !InstanceManager::FastThroughManager().OpenBufferTimer()) {
+    hands.PressOnMap("MainMapView/TollStation");
+    hands.PressInList("TollStationView/Offer");
+    Done();
   }
 }
 
@@ -243,14 +246,14 @@ void Bot::PlayEggGame() {
   Done();
 }
 
-/// The first hour's break is too short to count as a lull; later ones earn offline income, and every other is a kill.
+/// The first is a mere restart. Later ones are long enough for offline income, and every other begins with a kill.
 void Bot::TakeABreak() {
   nextBreak += kBetweenBreaks;
   const Driver::Duration away = breaks == 0 ? kShortBreak : kLongBreak;
   breaks++ % 2 == 0 ? game.QuitAndRestart(away) : game.KillAndRestart(away);
   game.RunUntil([] { return GameUIUtils::HasShowWindow(WindowID::MainView); });
   hands.Pause(2s);
-  hands.BackToTheCity();
+  Done();  // Coming back counts as a deed: the wait for the next one starts anew.
 }
 
 }  // namespace seafront

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 #include <utility>
 
 #include "city/buildings/BuildingManager.h"
@@ -66,22 +65,24 @@ void Pace::Observe() {
   const Duration before = observedAt;
   if (Now() - before < 1s) return;
   observedAt = Now();
-  const auto crossed = [&](Duration period) { return std::floor(observedAt / period) > std::floor(before / period); };
 
   ObserveGrowth();
   if (!TimeOf(kTutorialOver)) return;
   ObserveTasks(observedAt - before);
-  heldBackThisMinute.at(static_cast<size_t>(BottleneckNow())) += observedAt - before;
-  if (crossed(1min)) CloseMinute();
-  if (traceEvery > 0s && crossed(traceEvery)) Trace();
+  bottlenecks.Sample(observedAt - before);
+  if (traceEvery > 0s && std::floor(observedAt / traceEvery) > std::floor(before / traceEvery)) Trace();
 }
 
 void Pace::NoteDeed() {
-  if (lastDeed < 1h && Now() - lastDeed > lull.length) lull = {Now() - lastDeed, "from " + Clockface(lastDeed)};
+  if (lastDeed < 1h) lull.Offer(Now() - lastDeed, "from " + Clockface(lastDeed));
   lastDeed = Now();
 }
 
 bool Pace::IsCityComplete() const { return mostAttractions == kAllAttractions; }
+
+void Pace::Record::Offer(Duration wait, std::string cause) {
+  if (wait > length) *this = {wait, std::move(cause)};
+}
 
 void Pace::Reach(const std::string& milestone) {
   if (milestones.emplace(milestone, Now()).second) fmt::print("{:>8}  {}\n", Clockface(Now()), milestone);
@@ -103,14 +104,12 @@ void Pace::ObserveGrowth() {
   if (saved.CurrentCityId() > 1) Reach(fmt::format("block {}", saved.CurrentCityId()));
   const int attractions = InstanceManager::BuildingManager().GetUnlockedCount();
   if (attractions > mostAttractions) Reach(std::string(NameOf(Blocks::AttractionAt(mostAttractions++))));
-  if (resets > 0 && attractions == mostAttractions) Reach(fmt::format("rebuilt after reset {}", resets));
-}
 
-void Pace::CloseMinute() {
-  const auto longest = std::ranges::max_element(heldBackThisMinute) - heldBackThisMinute.begin();
-  latestBottleneck = static_cast<Bottleneck>(longest);
-  ++minutesHeldBack.at(longest);
-  heldBackThisMinute = {};
+  const bool wasRebuilding = std::exchange(isRebuilding, attractions < mostAttractions);
+  if (!wasRebuilding) return;
+  const std::string reset = fmt::format("reset {}", resets);
+  slowestRebuilding.Offer(Now() - milestones.at(reset), reset);
+  if (!isRebuilding) Reach("rebuilt after " + reset);
 }
 
 void Pace::ObserveTasks(Duration passed) {
@@ -119,12 +118,10 @@ void Pace::ObserveTasks(Duration passed) {
   for (const TaskItemLocalSaveData& task : tasks) {
     kindsOfTask.insert(task.curType);
     if (task.IsComplete()) continue;
-    const auto wait = [&](std::map<int, Duration>& waits, Record& record) {
-      const Duration length = waits[task.taskId] += passed;
-      if (length > record.length) record = {length, fmt::format("task {}", task.taskId)};
-    };
-    wait(unfinishedFor, slowestTask);
-    if (IsOutOfReach(task)) wait(outOfReachFor, longestOutOfReach);
+    const std::string name = fmt::format("task {}", task.taskId);
+    slowestTask.Offer(unfinishedFor[task.taskId] += passed, name);
+    // A reset puts most things out of reach. That wait has a figure of its own.
+    if (!isRebuilding && IsOutOfReach(task)) longestOutOfReach.Offer(outOfReachFor[task.taskId] += passed, name);
   }
 }
 
@@ -134,7 +131,7 @@ void Pace::Trace() const {
   CommonDataHandler& saved = CommonDataHandler::Instance();
   std::string line = fmt::format(
       "{:>8}  | {:<9} cash {:.1e} rewards {:.1e}/min gold {} | hotel {} billboard {} lanes {}/{} |", Clockface(Now()),
-      NameOf(latestBottleneck), saved.Cash().CurrentDoubleNumber(),
+      NameOf(LatestBottleneck()), saved.Cash().CurrentDoubleNumber(),
       buildings.GetAllBuildingIncome(60).CurrentDoubleNumber(), saved.GoldBrick(),
       InstanceManager::HotelManager().CurrentHotelLevel(), InstanceManager::MarketingManager().CurrentBillboardLevel(),
       toll.BuiltPointNum(), toll.GetCurMaxLvInAllToller());
@@ -170,15 +167,15 @@ bool Pace::Report() const {
   milestone("the last attraction", "BeachResort", 25h, 10h);
 
   card.AddAtMost("longest lull of hour one, " + lull.note, lull.length, 59s);
-  card.AddAtMost("longest out of reach, " + longestOutOfReach.note, longestOutOfReach.length, 30min);
+  card.AddAtMost("longest out of reach, " + longestOutOfReach.note, longestOutOfReach.length, 20min);
+  card.AddAtMost("longest rebuilding, " + slowestRebuilding.note, slowestRebuilding.length, 1h);
   card.AddAtMost("longest unfinished, " + slowestTask.note, slowestTask.length, 2h);
   card.AddAtMost("time with an empty task tab", withAnEmptyTab, 0s);
   card.Add("kinds of task met", std::to_string(kindsOfTask.size()), fmt::format("all {}", kKindsOfTask),
            overTheWholeGame(kindsOfTask.size() == kKindsOfTask));
 
-  const int minutes = std::max(1, std::reduce(minutesHeldBack.begin(), minutesHeldBack.end()));
   for (int kind = 0; kind < kBottlenecks; ++kind) {
-    const int percent = 100 * minutesHeldBack.at(kind) / minutes;
+    const int percent = bottlenecks.PercentOf(static_cast<Bottleneck>(kind));
     card.Add(fmt::format("minutes with the bottleneck: {}", NameOf(static_cast<Bottleneck>(kind))),
              fmt::format("{}%", percent), fmt::format("at least {}%", kFairTurn),
              overTheWholeGame(percent >= kFairTurn));

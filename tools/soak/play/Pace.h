@@ -1,13 +1,12 @@
 #pragma once
 
-#include <array>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
 
 #include "features/tasks/TaskType.h"
-#include "soak/play/Bottleneck.h"
+#include "soak/play/BottleneckGauge.h"
 #include "support/Game.h"
 
 namespace seafront {
@@ -27,8 +26,7 @@ class Pace {
   /// The player has bought or collected something.
   void NoteDeed();
 
-  /// What held the city back for most of the last full minute.
-  Bottleneck LatestBottleneck() const { return latestBottleneck; }
+  Bottleneck LatestBottleneck() const { return bottlenecks.Latest(); }
   bool IsCityComplete() const;
 
   /// Prints each figure beside its target. A target that the run was too short to decide is no miss.
@@ -39,12 +37,13 @@ class Pace {
   struct Record {
     Duration length{};
     std::string note;
+
+    void Offer(Duration wait, std::string cause);
   };
 
   void Reach(const std::string& milestone);
   std::optional<Duration> TimeOf(const std::string& milestone) const;
   void ObserveGrowth();
-  void CloseMinute();
   void ObserveTasks(Duration passed);
   void Trace() const;
 
@@ -56,13 +55,13 @@ class Pace {
 
   int guideIndex = 0;
   int mostAttractions = 1;
+  bool isRebuilding = false;
+  Record slowestRebuilding;
 
   Duration lastDeed{};
   Record lull;
 
-  std::array<Duration, kBottlenecks> heldBackThisMinute{};
-  std::array<int, kBottlenecks> minutesHeldBack{};
-  Bottleneck latestBottleneck = Bottleneck::Billboard;
+  BottleneckGauge bottlenecks;
 
   std::map<int, Duration> unfinishedFor;  ///< By task.
   std::map<int, Duration> outOfReachFor;

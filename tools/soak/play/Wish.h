@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "soak/play/Bottleneck.h"
+#include "soak/play/BottleneckGauge.h"
 
 namespace seafront {
 

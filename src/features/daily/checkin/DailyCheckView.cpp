@@ -6,6 +6,7 @@
 #include "core/save/CommonDataHandler.h"
 #include "features/daily/GeneralRewardManager.h"
 #include "features/daily/RewardRow.h"
+#include "platform/base/Error.h"
 #include "ui/localization/SetUILocalize.h"
 #include "ui/prices/WidgetLooks.h"
 
@@ -19,7 +20,9 @@ constexpr std::string_view kMakeUpKey = "Assets/Resources/Windows/DailyCheckView
 constexpr std::string_view kNothingMissedKey = "Assets/Resources/Windows/DailyCheckView_BtnAllSet";
 
 RewardRow RewardOfDay(int day) {
-  return RewardRow::Of(AutoCsvReaderManager::Instance().DailycheckConfigCSVAutoModelList().at(day));
+  const auto& rows = AutoCsvReaderManager::Instance().DailycheckConfigCSVAutoModelList();
+  if (std::cmp_greater_equal(day, rows.size())) Raise("dailycheck_config has no row for day {}", day + 1);
+  return RewardRow::Of(rows.at(day));
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ class Renderer {
   void DrawToWindow(const DrawList& picture, PixelSize window);
   /// Draws off the screen, at the picture's own size.
   Bitmap DrawToBitmap(const DrawList& picture);
+  /// Call it after each picture, so that no later one has to wait for an atlas page.
+  void LookAhead(const DrawList& picture) { textures.LookAhead(picture.PixelsPerUnit()); }
 
  private:
   struct Program {

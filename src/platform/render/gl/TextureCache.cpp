@@ -2,15 +2,18 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include <GLES3/gl3.h>
 
 #include "platform/base/Log.h"
+#include "platform/render/SpriteLibrary.h"
 
 namespace seafront {
 namespace {
 
 constexpr size_t kTextureBudget = 256 << 20;
+constexpr size_t kBytesPerPixel = 4;
 /// The bake leaves room between sprites for two halvings.
 constexpr int kSmallestLevel = 2;
 
@@ -33,12 +36,25 @@ void UploadCoverage(const Bitmap& bitmap) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
 }
 
-void UploadWithMips(std::shared_ptr<const Bitmap> bitmap, int halvings) {
-  const int levels = std::min(bitmap->width, bitmap->height) >> halvings > 0 ? halvings + 1 : 1;
-  glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, bitmap->width, bitmap->height);
-  for (int level = 0; level < levels; ++level) {
-    if (level > 0) bitmap = std::make_shared<Bitmap>(bitmap->Halved());
-    glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, bitmap->width, bitmap->height, GL_RGBA, GL_UNSIGNED_BYTE,
+int HalvingsOf(const Surface& chosen, const Surface& whole) { return kSmallestLevel - (&chosen == &whole ? 0 : 1); }
+
+TextureCache::Levels WithHalvings(std::shared_ptr<const Bitmap> bitmap, int halvings) {
+  const bool canHalve = bitmap->channels > 1 && std::min(bitmap->width, bitmap->height) >> halvings > 0;
+  TextureCache::Levels levels{std::move(bitmap)};
+  for (int i = 0; canHalve && i < halvings; ++i) levels.push_back(std::make_shared<Bitmap>(levels.back()->Halved()));
+  return levels;
+}
+
+/// Touches nothing of the run, so any thread may do it.
+TextureCache::Levels DecodePage(const std::string& file, int halvings) {
+  auto bitmap = Bitmap::Decode(file);
+  return bitmap ? WithHalvings(std::make_shared<Bitmap>(std::move(*bitmap)), halvings) : TextureCache::Levels();
+}
+
+void UploadColors(const TextureCache::Levels& levels) {
+  glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(levels.size()), GL_RGBA8, levels[0]->width, levels[0]->height);
+  for (int level = 0; const auto& bitmap : levels) {
+    glTexSubImage2D(GL_TEXTURE_2D, level++, 0, 0, bitmap->width, bitmap->height, GL_RGBA, GL_UNSIGNED_BYTE,
                     bitmap->bytes.data());
   }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
@@ -48,31 +64,19 @@ void UploadWithMips(std::shared_ptr<const Bitmap> bitmap, int halvings) {
 
 void TextureCache::Bind(const Surface& whole, float pixelsPerUnit) {
   const Surface& surface = whole.ForScale(pixelsPerUnit);
+  if (coming.valid() && comingKey == surface.Key()) TakeComing();
   Entry& entry = entries[surface.Key()];
   entry.lastDrawn = picture;
   if (entry.texture != 0 && entry.revision == surface.Revision()) {
     glBindTexture(GL_TEXTURE_2D, entry.texture);
     return;
   }
-
-  auto bitmap = PixelsOrMagenta(surface);
-  glDeleteTextures(1, &entry.texture);
-  entry = {.revision = surface.Revision(), .bytes = bitmap->bytes.size(), .lastDrawn = picture};
-  glGenTextures(1, &entry.texture);
-  glBindTexture(GL_TEXTURE_2D, entry.texture);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  if (bitmap->channels == 1) {
-    UploadCoverage(*bitmap);
-  } else {
-    UploadWithMips(std::move(bitmap), kSmallestLevel - (&surface == &whole ? 0 : 1));
-  }
+  entry.revision = surface.Revision();
+  Upload(entry, WithHalvings(PixelsOrMagenta(surface), HalvingsOf(surface, whole)));
 }
 
 void TextureCache::EndPicture() {
-  size_t total = 0;
-  for (const auto& [key, entry] : entries) total += entry.bytes;
-  if (total > kTextureBudget) {
+  if (TotalBytes() > kTextureBudget) {
     const auto oldest = std::ranges::min_element(entries, {}, [](const auto& item) { return item.second.lastDrawn; });
     if (oldest->second.lastDrawn != picture) {
       glDeleteTextures(1, &oldest->second.texture);
@@ -80,6 +84,51 @@ void TextureCache::EndPicture() {
     }
   }
   ++picture;
+}
+
+void TextureCache::LookAhead(float pixelsPerUnit) {
+  if (coming.valid()) {
+    if (coming.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    TakeComing();
+  }
+  if (std::exchange(scaleSeen, pixelsPerUnit) != pixelsPerUnit) pagesSeen = 0;
+  for (const std::vector<const Image*>& pages = SpriteLibrary::Pages(); pagesSeen < pages.size();) {
+    const Image& whole = *pages[pagesSeen++];
+    const Image& page = whole.ForScale(pixelsPerUnit);
+    const auto bytes = static_cast<size_t>(page.Size().x * page.Size().y) * kBytesPerPixel;
+    if (TotalBytes() + bytes > kTextureBudget || entries.contains(page.Key())) continue;
+    comingKey = page.Key();
+    coming = std::async(std::launch::async, DecodePage, page.File(), HalvingsOf(page, whole));
+    return;
+  }
+}
+
+void TextureCache::Upload(Entry& entry, const Levels& levels) {
+  const Bitmap& full = *levels.front();
+  // The glyph page changes often, and keeps its memory.
+  if (entry.texture != 0 && full.channels == 1 && entry.bytes == full.bytes.size()) {
+    glBindTexture(GL_TEXTURE_2D, entry.texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, full.width, full.height, GL_RED, GL_UNSIGNED_BYTE, full.bytes.data());
+    return;
+  }
+  entry.bytes = full.bytes.size();
+  glDeleteTextures(1, &entry.texture);
+  glGenTextures(1, &entry.texture);
+  glBindTexture(GL_TEXTURE_2D, entry.texture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  full.channels == 1 ? UploadCoverage(full) : UploadColors(levels);
+}
+
+// A damaged page is left for `Bind` to report.
+void TextureCache::TakeComing() {
+  if (const Levels levels = coming.get(); !levels.empty()) Upload(entries[comingKey], levels);
+}
+
+size_t TextureCache::TotalBytes() const {
+  size_t total = 0;
+  for (const auto& [key, entry] : entries) total += entry.bytes;
+  return total;
 }
 
 }  // namespace seafront

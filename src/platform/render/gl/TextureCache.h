@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/render/Surface.h"
 
@@ -14,6 +16,12 @@ class TextureCache {
   /// Makes the surface the current texture. One that cannot be read is logged once and drawn as magenta.
   void Bind(const Surface& whole, float pixelsPerUnit);
   void EndPicture();
+  /// One step of loading the atlas pages that have not been drawn yet, as far as there is room for them. They are
+  /// decoded on another thread, one at a time.
+  void LookAhead(float pixelsPerUnit);
+
+  /// A picture followed by its halvings.
+  using Levels = std::vector<std::shared_ptr<const Bitmap>>;
 
  private:
   struct Entry {
@@ -23,7 +31,16 @@ class TextureCache {
     std::int64_t lastDrawn = 0;
   };
 
+  static void Upload(Entry& entry, const Levels& levels);
+  /// Waits for the page that is being decoded.
+  void TakeComing();
+  size_t TotalBytes() const;
+
   std::unordered_map<std::uint64_t, Entry> entries;
+  std::future<Levels> coming;  // No levels: the page is damaged.
+  std::uint64_t comingKey = 0;
+  size_t pagesSeen = 0;
+  float scaleSeen = 0;
   std::int64_t picture = 0;
 };
 

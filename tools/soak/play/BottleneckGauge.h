@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+
+#include "support/Driver.h"
+
+namespace seafront {
+
+enum class Bottleneck { Billboard, Lanes, Rooms, Seats };
+constexpr int kBottlenecks = 4;
+
+/// Tells, minute by minute, what keeps the city from serving more visitors. It reads the map as a player would: the
+/// attraction that charges most turns people away, the hotel is full, cars back up at the booths. With none of these,
+/// the city could take more cars.
+class BottleneckGauge {
+ public:
+  /// Takes the city as it is now for the time that has passed.
+  void Sample(Driver::Duration passed);
+
+  /// Of the last full minute.
+  Bottleneck Latest() const { return latest; }
+  /// Of all the minutes so far.
+  int PercentOf(Bottleneck kind) const;
+
+ private:
+  struct Minute {
+    Driver::Duration length{};
+    Driver::Duration queueFull{};
+    Driver::Duration hotelFull{};
+    Driver::Duration lanesBackedUp{};
+
+    Bottleneck Verdict() const;
+  };
+
+  Minute minute;
+  Bottleneck latest = Bottleneck::Billboard;
+  std::array<int, kBottlenecks> minutes{};
+};
+
+}  // namespace seafront
