@@ -187,6 +187,7 @@ TEST_F(FacilityWindows, MaxModeTakesEveryRowToItsMaximumAndNoFurther) {
 TEST_F(FacilityWindows, ArrowsWrapAroundAndEachBuildingKeepsItsModeItsToysAndItsStages) {
   StartInCity(*this, {.buildings = 3, .stage = 2});
   GiveToy(2, 1);
+  const BaseToySaveModel& toy = *InstanceManager::ToyManager().GetBaseToySaveModelById("2");
   Open(WindowID::BuildingView, 1e30);
   EXPECT_EQ(Count("BuildingView/Dots/Dot"), 3U);
   EXPECT_EQ(SpriteOf("Toys/Toy[1]/Figure"), toy.Row().Toy_resource);

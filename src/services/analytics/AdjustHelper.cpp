@@ -5,9 +5,9 @@
 #include "core/save/CommonDataHandler.h"
 #include "platform/base/Device.h"
 #include "platform/base/EnumNames.h"
+#include "platform/base/Lists.h"
 #include "platform/resources/Settings.h"
 #include "platform/sdk/OutsideServices.h"
-#include "platform/base/Lists.h"
 
 namespace seafront {
 

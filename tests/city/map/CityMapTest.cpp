@@ -223,7 +223,7 @@ TEST_F(CityMap, ANewStageAddsItsPieceAndSwapsTheThemeParksPost) {
 TEST_F(CityMap, ArrowsFollowTheCash) {
   Open({});
   const Sprite& arrow = At("Arrow_1001/Arrow").Get<Sprite>();
-  SetCash({});
+  SetCash(0);
   EXPECT_FALSE(arrow.Enabled() || IsShown("Arrow_TollStation") || IsShown("Arrow_Billboard"));
   EXPECT_TRUE(IsShown("Arrow_Hotel"));
 
@@ -296,7 +296,7 @@ TEST_F(CityMap, EveryVendingMachineFillsPaysOnceAndWaitsAgain) {
   EXPECT_EQ(Count("Facilities/Reward"), 4U);
 
   for (int id = 1; id <= 4; ++id) {
-    SetCash({});
+    SetCash(0);
     LookAt(VendingMachineManager::VendingMachinePosition.at(id - 1));
     Tap(fmt::format("VendingMachine_{}/Collect", id));
     Tap(fmt::format("VendingMachine_{}/Collect", id));

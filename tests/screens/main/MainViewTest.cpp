@@ -9,7 +9,7 @@
 #include "core/save/CommonDataHandler.h"
 #include "core/wallet/GameDataManager.h"
 #include "features/buffs/BuildingSpeedUpManager.h"
-#include "features/toys/ToyFreeRewardManager.h"
+#include "features/toys/draws/ToyFreeRewardManager.h"
 #include "platform/base/EnumNames.h"
 #include "screens/reset/ResetManager.h"
 #include "services/shop/ShopManager.h"
