@@ -96,15 +96,12 @@ void ShowBuilding(Studio& game) {
   StartInCity(game);
   GameDataManager::Instance().GoodsChange(ItemType::Cash, 1e9, true);
   LookAt(SightOf(1));
-  game.Wait(1s);
-  game.Snap("signs");
+  game.SnapAfter(1s, "signs");
   game.Tap("Build_1002/Build");
-  game.Wait(1s);
-  game.Snap("site");
+  game.SnapAfter(1s, "site");
   game.Wait(2s);
   MessageManager::Instance().SendMessage(MessageName::BuildingChangePotAction, BuildingType::Bar);
-  game.Wait(500ms);
-  game.Snap("done");
+  game.SnapAfter(500ms, "done");
 }
 
 void ShowCountdown(Studio& game) {

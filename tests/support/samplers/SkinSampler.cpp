@@ -1,4 +1,4 @@
-#include "support/SkinSampler.h"
+#include "support/samplers/SkinSampler.h"
 
 namespace seafront {
 namespace {
