@@ -8,6 +8,7 @@
 #include "core/base/InstanceManager.h"
 #include "core/wallet/GameDataManager.h"
 #include "features/marketing/MarketingManager.h"
+#include "platform/base/Error.h"
 #include "support/CityState.h"
 #include "ui/pools/PoolManager.h"
 
