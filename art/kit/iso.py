@@ -100,6 +100,11 @@ class Picture:
         """The same picture with its origin moved, for drawing a part that knows nothing of the whole."""
         return Picture(self.sheet, self._place(u, v, z), self.zoom * scale)
 
+    def outlined(self, width=3.2, opacity=0.85):
+        """What the player owns or watches has a contour, which lifts it from the scenery."""
+        self.sheet.contour(width, opacity)
+        return self
+
     def svg(self, scale=1, frame=None):
         return self.sheet.svg(scale, frame)
 

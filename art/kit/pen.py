@@ -57,6 +57,18 @@ class Sheet:
         name = self.definitions.setdefault((tag, attributes, content), f"d{len(self.definitions)}")
         return f"url(#{name})"
 
+    def contour(self, width, opacity):
+        """Draws a line of ink round all that is solid so far. Shadows are too faint to count."""
+        steps = ('<feComponentTransfer in="SourceAlpha"><feFuncA type="linear" slope="4" intercept="-2"/>'
+                 f'</feComponentTransfer><feGaussianBlur stdDeviation="{number(width * 0.7)}"/>'
+                 '<feComponentTransfer result="grown"><feFuncA type="linear" slope="9" intercept="-0.3"/>'
+                 f'</feComponentTransfer><feFlood flood-color="{palette.INK}" flood-opacity="{opacity}"/>'
+                 '<feComposite in2="grown" operator="in" result="line"/><feComposite in="SourceGraphic" in2="line"/>')
+        region = 'x="-20%" y="-20%" width="140%" height="140%" color-interpolation-filters="sRGB"'
+        drawing, self.elements = "".join(self.elements), []
+        self.add(f'<g filter="{self.define("filter", region, steps)}">{drawing}</g>',
+                 [(self.left, self.top), (self.right, self.bottom)], width)
+
     def svg(self, scale=1, frame=None):
         """The finished file, with the origin as its pivot. `frame` = (width, height) fits it into that size instead."""
         left, top = math.floor(self.left) - 1, math.floor(self.top) - 1

@@ -43,7 +43,7 @@ def _arrows():
     yield _piece("UpgradeArrow", layout.TOLL_OFFICE, z=240, name="Arrow_TollStation", field="_TollsSationTipGo")
     yield _piece("UpgradeArrow", plus(layout.BILLBOARD, (-110, 0)), z=270, name="Arrow_Billboard",
                  field="_BillboardTipGo")
-    yield _piece("UpgradeArrow", plus(layout.HOTEL, (-190, 60)), z=380, name="Arrow_Hotel", field="_HotelTipGo")
+    yield _piece("UpgradeArrow", plus(layout.HOTEL, (-190, 100)), z=400, name="Arrow_Hotel", field="_HotelTipGo")
 
 
 def _toys():
@@ -68,18 +68,10 @@ def _city_map():
 
 def _toll_lane(number, v):
     booth = (layout.BOOTH_U + 8, v + layout.LANE_WIDTH // 2)
-    gate = plus(booth, (48, -3))
-
-    def lamp(state, picture, field, *signs):
-        """The things that go with a lamp's state hang from it."""
-        below = (sprite(name, (u - booth[0], v - booth[1]), z=-95) for name, (u, v) in signs)
-        return sprite(picture, booth, *below, z=95, name=state, layer=1, field=field)
-
+    fittings = sprite("toll_barrier", (48, -3)), sprite("toll_lamp", z=95, layer=1)
     return _group(f"Lane{number}", [
-        sprite("toll_booth", booth),
-        lamp("Open", "toll_lamp_on", "ONUIspriteArray", ("toll_barrier_open", gate)),
-        lamp("Closed", "toll_lamp_off", "OFFUIspriteArray", ("toll_barrier", gate),
-             ("toll_lane_closed", (layout.BOOTH_U - 50, v))),
+        sprite("toll_booth", booth, *fittings, name="Open", field="ONUIspriteArray"),
+        sprite("toll_roadworks", (layout.BOOTH_U, v), name="Closed", field="OFFUIspriteArray"),
         _piece("LaneArrow", (layout.BOOTH_U + 150, v), field="_ArrowGo")])
 
 

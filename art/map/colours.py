@@ -1,15 +1,19 @@
 """The colours of the ground, shared by its polygons and the sprites that lie on them."""
 
-from kit.palette import (ASPHALT, BLUE, CORAL, GRASS, LEAF, ORANGE, PAVING, SAND, SEA, TEAL, WHITE, WOOD, dark, light,
-                         mix)
+from kit.palette import (ASPHALT, BLUE, CORAL, GRASS, LEAF, ORANGE, PAVING, PURPLE, SAND, SEA, STONE, TEAL, WHITE, WOOD,
+                         dark, light, mix)
 
-LAWN = light(GRASS, 0.14)
-WOODLAND = mix(GRASS, LEAF, 0.32)
-KERB = mix(PAVING, WOOD, 0.28)
-PROMENADE = mix(PAVING, CORAL, 0.13)
+TURF = mix(GRASS, LEAF, 0.26)
+LAWN = light(TURF, 0.14)
+WOODLAND = mix(GRASS, LEAF, 0.55)
+# A cool middle tone: the buildings and the visitors are warm and light.
+PAVEMENT = mix(STONE, PURPLE, 0.07)
+FORECOURT = mix(PAVING, ORANGE, 0.12)
+KERB = light(PAVING, 0.4)
+PROMENADE = mix(mix(PAVING, WOOD, 0.3), CORAL, 0.2)
 TRACK = mix(SAND, WOOD, 0.2)
 SOIL = mix(WOOD, SAND, 0.25)
-ROAD = light(ASPHALT, 0.05)
+ROAD = ASPHALT
 ROAD_EDGE = light(ASPHALT, 0.7)
 PAINT = light(ASPHALT, 0.92)
 BEACH = light(SAND, 0.12)

@@ -104,7 +104,7 @@ BOOTH_U = -913  # Where the first car of a lane stands.
 ROAD_IN = Area(-FAR, LANES[-1] - 38, -350, LANES[0] + 38)
 DRIVE_IN = Area(-440, ROAD_IN.v0, -350, 215)
 DRIVE_OUT = Area(-312, -858, -30, -774)
-ROAD_OUT = Area(-312, -FAR, -224, DRIVE_OUT.v1)
+ROAD_OUT = Area(-312, -4120, -224, DRIVE_OUT.v1)  # It ends in a wood, which hides where the cars vanish.
 ROADS = [ROAD_IN, DRIVE_IN, DRIVE_OUT, ROAD_OUT]
 GARAGE_IN = Area(-500, 150, -295, 370)
 GARAGE_OUT = Area(-100, -915, 120, -715)
@@ -182,7 +182,7 @@ WALKABLE = [*(walk.grown(-KERB_CLEARANCE) for walk in (*STREETS, *AVENUES, HOTEL
 
 # The camera.
 
-WINDOW_DROP = 540  # A facility's window covers the lower part of the screen, so the camera looks this far below it.
+WINDOW_DROP = 480  # A facility's window covers the lower part of the screen, so the camera looks this far below it.
 
 
 def camera_on(place):

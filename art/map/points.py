@@ -34,7 +34,8 @@ def _lists():
 
     lounge, hotel_door = screen(*layout.LOUNGE), screen(*layout.HOTEL_DOOR)
     toll_station = (layout.BOOTH_U + 40, layout.LANES[2])
-    shown = [*(attraction.centre for attraction in ATTRACTIONS), layout.LOUNGE, layout.HOTEL, toll_station]
+    hotel = plus(layout.HOTEL, (170, 170))  # It is tall, and its window is low.
+    shown = [*(attraction.centre for attraction in ATTRACTIONS), layout.LOUNGE, hotel, toll_station]
 
     yield "Building/CashEffect", each((0, 0), 190)
     yield "Building/BuildingUnlock", each((0, 0))

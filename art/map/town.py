@@ -1,7 +1,6 @@
 """The roads, the pavements and the greenery between the plots."""
 
 from kit.iso import screen
-from kit.palette import PAVING
 from map import colours, layout, markup
 from map.layout import Area, plus
 
@@ -29,14 +28,18 @@ def _roads(land):
         land.decal("arrow_v", (layout.DRIVE_IN.centre[0], v))
     land.decal("zebra", (layout.DRIVE_IN.centre[0], -110))
     land.decal("arrow_back_u", (-175, layout.DRIVE_OUT.centre[1]))
-    for v in range(-940, -layout.FAR, -420):
+    for v in range(-940, layout.ROAD_OUT.v0, -420):
         land.decal("arrow_back_v", (layout.ROAD_OUT.centre[0], v))
     for u in range(layout.BOOTH_U - 200, -layout.FAR, -420):
         land.prop("lamp", (u, layout.ROAD_IN.v1 + 24))
         land.plant(land.any("palm", 3), (u - 210, layout.ROAD_IN.v1 + 52))
         land.plant(land.any("bush", 3), (u - 100, layout.ROAD_IN.v0 - 50), 25)
-    for v in range(-1000, -layout.FAR, -210):
+    for v in range(-1000, layout.ROAD_OUT.v0, -210):
         land.plant("cypress", (layout.ROAD_OUT.u1 + 45, v), 22)
+    for index, offset in enumerate(((0, 30), (-110, -30), (90, -40), (-20, -110), (-130, 90), (0, -240))):
+        place = plus((layout.ROAD_OUT.centre[0], layout.ROAD_OUT.v0), offset)
+        land.prop(f"grove_{index % 2 * 2}", place, scale=1.15)
+        land.reserve(Area.around(place, 80))
 
 
 def _car_park(land):
@@ -45,7 +48,7 @@ def _car_park(land):
     land.decal("parking_bays", plus(first_bay, (155, 0)))
     for bay, car in ((0, 4), (1, 2), (3, 7), (4, 1)):
         # Mirrored, a car that drives along u stands along v.
-        land.props.append(markup.sprite(f"car_leave_{car}", plus(first_bay, (62 * bay, 0)), scale=(-0.8, 0.8)))
+        land.props.append(markup.sprite(f"car_leave_{car}", plus(first_bay, (62 * bay, 0)), scale=(-0.72, 0.72)))
     for name, area, door in (("garage_in", layout.GARAGE_IN, (layout.DRIVE_IN.centre[0], layout.GARAGE_IN.v0)),
                              ("garage_out", layout.GARAGE_OUT, (layout.GARAGE_OUT.u0, layout.DRIVE_OUT.centre[1]))):
         # A garage sorts by its door, so that it hides the cars that are inside.
@@ -60,7 +63,7 @@ def _pavements(land):
         land.surface(walk.grown(8), colours.KERB, 14)
         land.reserve(walk.grown(6))
     for walk in walks:
-        land.surface(walk, PAVING, 8)
+        land.surface(walk, colours.PAVEMENT, 8)
     for walk in layout.PROMENADES:
         land.surface(walk, colours.PROMENADE, 8)
 
@@ -78,8 +81,9 @@ def _pavements(land):
             land.decal("mosaic", (u, layout.street_v(0)))
     for v in range(layout.street_v(0) - 200, -layout.FAR, -200):
         land.decal("mosaic", (south.centre[0], v), scale=(-1, 1))
-    for index, crossing in enumerate(layout.CROSSINGS):
-        land.decal(f"rosette_{index % 2}", crossing)
+    for crossing in layout.CROSSINGS:
+        if crossing[1] != layout.street_v(0):
+            land.decal("rosette", crossing)
 
 
 def _verges(land, centre, index):
@@ -87,13 +91,9 @@ def _verges(land, centre, index):
     tree = ("palm_0", "tree_0", "blossom", "palm_1", "orange_tree")[index % 5]
     land.plant("lamp", plus(centre, (212, -335)), 8)
     land.plant(tree, plus(centre, (212, -215)), 20)
-    land.plant("bush_1", plus(centre, (208, -120)), 20)
     land.plant("cypress", plus(centre, (210, 60)), 20)
-    land.plant(land.any("bush", 3), plus(centre, (-208, -320)), 20)
     land.plant("hedge", plus(centre, (-208, -215)), 20)
-    land.plant("bush_2", plus(centre, (-208, -90)), 20)
-    land.plant("lamp", plus(centre, (-222, 30)), 8)
-    land.plant(("tree_1", "palm_2", "tree_2")[index % 3], plus(centre, (-208, 165)), 20)
+    land.plant(land.any("bush", 3), plus(centre, (-208, 40)), 20)
 
 
 def _plots(land):
@@ -125,10 +125,10 @@ def _hotel_garden(land):
 
 def _town_park(land):
     park = layout.TOWN_PARK
-    land.surface(Area(-28, -300, 28, 300).moved(park), PAVING)
-    land.surface(Area(-250, -28, 250, 28).moved(park), PAVING)
+    land.surface(Area(-28, -300, 28, 300).moved(park), colours.FORECOURT)
+    land.surface(Area(-250, -28, 250, 28).moved(park), colours.FORECOURT)
     land.surface(Area.around(park, 120), colours.KERB, 119)
-    land.surface(Area.around(park, 112), PAVING, 111)
+    land.surface(Area.around(park, 112), colours.FORECOURT, 111)
     land.prop("fountain", park)
     land.prop("bandstand", plus(park, (160, 190)))
     land.prop("ice_cream_cart", plus(park, (-85, 75)))

@@ -38,35 +38,41 @@
 namespace seafront {
 
 void RegisterGameComponents(ComponentTypes& types) {
-  RegisterWindowComponents(types);
-  RegisterCommonComponents(types);
-  RegisterMainScreenComponents(types);
+  types.Add<Timer, FpsShowUtils>();
+
   RegisterAdaptationComponents(types);
+  RegisterCommonComponents(types);
   RegisterEffectComponents(types);
   RegisterLanguageComponents(types);
+  RegisterWindowComponents(types);
+  types.Add<SoundManager>();
+
+  RegisterMapComponents(types);
+  RegisterMoverComponents(types);
+
+  RegisterShopComponents(types);
+  types.Add<MaxAdManager, WatchVideoView>();
+
+  RegisterBuffComponents(types);
+  RegisterDailyComponents(types);
+  RegisterMarketingComponents(types);
+  RegisterMiniGameComponents(types);
+  RegisterTaskComponents(types);
+  RegisterToyComponents(types);
+  RegisterVipComponents(types);
+
   RegisterBuildingWindowComponents(types);
+  RegisterGuideComponents(types);
+  RegisterMainScreenComponents(types);
+  RegisterManagerComponents(types);
+  RegisterMapScreenComponents(types);
+  RegisterOfflineComponents(types);
+  RegisterResetComponents(types);
+  RegisterSettingsComponents(types);
   RegisterTollWindowComponents(types);
   types.Add<HotelView>();
-  types.Add<GameController, Timer, FpsShowUtils>();
-  types.Add<SoundManager, MaxAdManager>();
-  RegisterTaskComponents(types);
-  RegisterBuffComponents(types);
-  RegisterMarketingComponents(types);
-  RegisterVipComponents(types);
-  RegisterResetComponents(types);
-  RegisterOfflineComponents(types);
-  RegisterManagerComponents(types);
-  types.Add<WatchVideoView>();
-  RegisterMoverComponents(types);
-  RegisterSettingsComponents(types);
-  types.Add<GameTestView, NumericalTest>();
-  RegisterMapComponents(types);
-  RegisterMapScreenComponents(types);
-  RegisterGuideComponents(types);
-  RegisterToyComponents(types);
-  RegisterDailyComponents(types);
-  RegisterMiniGameComponents(types);
-  RegisterShopComponents(types);
+
+  types.Add<GameController, GameTestView, NumericalTest>();
 }
 
 }  // namespace seafront

@@ -44,7 +44,6 @@ class DeveloperTools : public Play {
   }
 
   static int ToyLevel() { return InstanceManager::ToyManager().GetBaseToySaveModelById("1")->CurrentLevel; }
-  static GameDataManager& Wallet() { return GameDataManager::Instance(); }
 };
 
 TEST_F(DeveloperTools, TheWindowGrantsWhatIsTyped) {
@@ -60,7 +59,7 @@ TEST_F(DeveloperTools, TheWindowGrantsWhatIsTyped) {
 
   Enter("Building", "1001");
   EXPECT_TRUE(IsAtTopLevel(BuildingType::Restaurant));
-  EXPECT_FALSE(GameUIUtils::HasShowWindow(WindowID::GameTestView));
+  EXPECT_FALSE(IsOpen(WindowID::GameTestView));
   OpenTools();
   Tap("GameTestView/MaxLevel");
   Wait(1s);

@@ -10,10 +10,7 @@
 namespace seafront {
 namespace {
 
-class StartUp : public Play {
- protected:
-  static CommonDataHandler& Saved() { return CommonDataHandler::Instance(); }
-};
+using StartUp = Play;
 
 TEST_F(StartUp, OnlyTheFirstStartGrantsAndASecondControllerChangesNothing) {
   Launch();

@@ -7,8 +7,8 @@
 #include "platform/render/SpriteLibrary.h"
 #include "platform/scene/Scene.h"
 #include "platform/templates/Template.h"
-#include "support/SkinSampler.h"
 #include "support/WindowTest.h"
+#include "support/samplers/SkinSampler.h"
 #include "ui/localization/LanguagesType.h"
 
 namespace seafront {

@@ -95,8 +95,7 @@ TEST_F(CheckInPlay, TheDailyGiftIsClaimedOncePerUtcDay) {
 
   ASSERT_TRUE(IsOfferedAfter(0s));
   GameUIUtils::CloseWindow(WindowID::SubscriptionView);
-  Tap("DailyCheckView/Close");
-  Wait(500ms);
+  Press("DailyCheckView/Close");
   MoveClock(15h);
   EXPECT_FALSE(CanTap("SubscriptionView/Claim")) << "it stays grey while the window is open";
   Tap("SubscriptionView/Close");

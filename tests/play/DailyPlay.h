@@ -2,7 +2,6 @@
 
 #include "city/buildings/BuildingManager.h"
 #include "core/base/InstanceManager.h"
-#include "core/wallet/GameDataManager.h"
 #include "support/CityState.h"
 #include "support/Play.h"
 #include "ui/windows/GameUIUtils.h"
@@ -19,8 +18,6 @@ class DailyPlay : public Play {
     bool box = false;
   };
 
-  static double Cash() { return GameDataManager::Instance().CashCount().CurrentDoubleNumber(); }
-  static std::int64_t Gold() { return GameDataManager::Instance().GlodBrickCount(); }
   static double Income(double seconds) {
     return InstanceManager::BuildingManager().GetAllBuildingIncome(1).CurrentDoubleNumber() * seconds;
   }
@@ -29,12 +26,10 @@ class DailyPlay : public Play {
     std::erase(digits, ',');
     return std::stod(digits);
   }
-  static bool IsOpen(WindowID id) { return GameUIUtils::HasShowWindow(id); }
 
   void OpenFromMainScreen(const std::string& button) {
     RunUntil([&] { return CanTap("MainView/" + button); });
-    Tap("MainView/" + button);
-    Wait(500ms);
+    Press("MainView/" + button);
   }
 
   /// Taps the button, waits for all that flies, and puts a card box's reveal away.
@@ -59,8 +54,7 @@ class DailyPlay : public Play {
 
   /// Quits, and comes back to the main screen.
   void ComeBackAfter(Duration away) {
-    QuitAndRestart(away);
-    RunUntil([] { return IsOpen(WindowID::MainView); });
+    ComeBack(away);
     Wait(1s);
     GameUIUtils::CloseWindow(WindowID::OfflineView);
     Wait(500ms);

@@ -15,10 +15,7 @@ class EggGamePlay : public DailyPlay {
     OpenFromMainScreen("EggFrenzyBtn");
   }
 
-  void Start(const std::string& button = "Start") {
-    Tap("EggFrenzyView/" + button);
-    Wait(500ms);
-  }
+  void Start(const std::string& button = "Start") { Press("EggFrenzyView/" + button); }
 
   /// Picks the egg that is furthest from the totals and waits for the reveal alone; false for a bomb.
   bool Pick() {

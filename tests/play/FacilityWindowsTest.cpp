@@ -6,7 +6,6 @@
 #include "config/CsvReaderManager.h"
 #include "core/base/InstanceManager.h"
 #include "core/save/CommonDataHandler.h"
-#include "core/wallet/GameDataManager.h"
 #include "features/toys/ToyManager.h"
 #include "platform/widgets/Sprite.h"
 #include "support/CityState.h"
@@ -31,18 +30,10 @@ class FacilityWindows : public Play {
   static constexpr const char* kBrown = "[753A0B]";
   static constexpr const char* kDark = "[2E2E2E]";
 
-  static BuildingManager& Buildings() { return InstanceManager::BuildingManager(); }
   static BuildingSaveModel Shown() { return Buildings().CurrentBuildingModel(); }
   static HotelManager& TheHotel() { return InstanceManager::HotelManager(); }
   static TollStationManager& Toll() { return InstanceManager::TollStationManager(); }
-  static double Cash() { return GameDataManager::Instance().CashCount().CurrentDoubleNumber(); }
   static float FillOf(std::string_view path) { return At(path).Get<Sprite>().FillAmount(); }
-
-  static void SetCash(const BigNumber& amount) {
-    GameDataManager::Instance().ResetCurrencyNum();
-    GameDataManager::Instance().GoodsChange(ItemType::Cash, amount, true);
-  }
-  static void SetCash(double amount) { SetCash(BigNumber(amount)); }
 
   void Open(WindowID id, double cash) {
     SetCash(cash);
@@ -90,8 +81,7 @@ TEST_F(FacilityWindows, EachRowSellsOneLevelAtThePriceShownAndTheCityKeepsIt) {
   EXPECT_EQ(TextOf("BuildingView/Stats/Queue"),
             std::to_string(Buildings().GetBuildingQueueConfig(config.BuildingType).QueueNum));
 
-  QuitAndRestart();
-  RunUntil([] { return GameUIUtils::HasShowWindow(WindowID::MainView); });
+  ComeBack();
   EXPECT_EQ(Shown().Level, seatLevel);
   EXPECT_EQ(Shown().IncreaseSeatsCount, 1);
   EXPECT_EQ(Shown().IncreaseQueueCount, 1);
@@ -153,7 +143,7 @@ TEST_F(FacilityWindows, HoldingUpgradeStopsWhenCashRunsOutAndLettingGoIsNoTap) {
   Hold("BuildingItem[0]/Buy", 4s);
   EXPECT_EQ(Shown().Level, 4);
   EXPECT_NEAR(Cash(), 0.01, 1e-6);
-  EXPECT_FALSE(GameUIUtils::HasShowWindow(WindowID::CashShortageView));
+  EXPECT_FALSE(IsOpen(WindowID::CashShortageView));
 
   SetCash(1000);
   Hold("BuildingItem[2]/Buy", 1200ms);
@@ -196,9 +186,8 @@ TEST_F(FacilityWindows, MaxModeTakesEveryRowToItsMaximumAndNoFurther) {
 
 TEST_F(FacilityWindows, ArrowsWrapAroundAndEachBuildingKeepsItsModeItsToysAndItsStages) {
   StartInCity(*this, {.buildings = 3, .stage = 2});
-  BaseToySaveModel& toy = *InstanceManager::ToyManager().GetBaseToySaveModelById("2");
-  toy.WaitUseNums = 1;
-  InstanceManager::ToyManager().FireRewardAndMarkNew(toy);
+  GiveToy(2, 1);
+  const BaseToySaveModel& toy = *InstanceManager::ToyManager().GetBaseToySaveModelById("2");
   Open(WindowID::BuildingView, 1e30);
   EXPECT_EQ(Count("BuildingView/Dots/Dot"), 3U);
   EXPECT_EQ(SpriteOf("Toys/Toy[1]/Figure"), toy.Row().Toy_resource);

@@ -54,8 +54,7 @@ class GoToButton : public Play, public testing::WithParamInterface<Vec2> {
     SCOPED_TRACE(
         fmt::format("kind {} for {}{} at zoom {}", static_cast<int>(trip.type), trip.onMap, trip.control, zoom));
     LookAt({-1900, -1100}, zoom);
-    Tap(fmt::format("TaskBar/Slot{}", slot));
-    Wait(500ms);
+    Press(fmt::format("TaskBar/Slot{}", slot));
     Tap("TaskItemView/Go");
     Wait(1500ms);
     EXPECT_TRUE(trip.control.empty() || CanTap(trip.control));

@@ -15,7 +15,6 @@
 #include "support/MessageLog.h"
 #include "support/Newcomer.h"
 #include "support/Play.h"
-#include "ui/windows/GameUIUtils.h"
 
 namespace seafront {
 namespace {
@@ -23,10 +22,7 @@ namespace {
 /// A new player on the shipped content. The test reads the game's state, but changes it by touches alone.
 class MainRoad : public Play {
  protected:
-  static CommonDataHandler& Saved() { return CommonDataHandler::Instance(); }
-  static BuildingManager& Buildings() { return InstanceManager::BuildingManager(); }
   static int RestaurantLevel() { return Buildings().GetBuildingData(BuildingType::Restaurant).Level; }
-  static double Cash() { return Saved().Cash().CurrentDoubleNumber(); }
 
   /// What the player has achieved, as the running game knows it.
   static std::string Progress() {
@@ -35,11 +31,6 @@ class MainRoad : public Play {
         Json::Write(InstanceManager::ChallengeManager().GetCurDoingTasks()),
         InstanceManager::HotelManager().CurrentHotelLevel(), InstanceManager::TollStationManager().BuiltPointNum(),
         InstanceManager::MarketingManager().CurrentBillboardLevel(), Saved().CurrentCityId(), Saved().GoldBrick());
-  }
-
-  void Press(std::string_view path) {
-    Tap(path);
-    Wait(500ms);
   }
 
   void PressOnMap(std::string_view path) {
@@ -239,8 +230,7 @@ TEST_F(MainRoad, LeadsFromTheLoadingScreenToTheSecondBlockAndIsAllThereOnTheNext
 
   const std::string progress = Progress();
   const double cash = Cash();
-  QuitAndRestart();
-  RunUntil([] { return IsShown("MainView"); });
+  ComeBack();
   EXPECT_EQ(Progress(), progress);
   EXPECT_NEAR(Cash(), cash, cash * 0.01);
   Wait(1s);

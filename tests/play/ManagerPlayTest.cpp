@@ -33,11 +33,6 @@ class ManagerPlay : public Play {
     Wait(2s);
   }
 
-  void TapAndWait(std::string_view path) {
-    Tap(path);
-    Wait(400ms);
-  }
-
   void OpenOffer(WatchVideoType type) {
     GameUIUtils::ShowWindow(WindowID::WatchVideoView, ContextWith(type));
     Wait(400ms);
@@ -51,7 +46,7 @@ class ManagerPlay : public Play {
 
 TEST_F(ManagerPlay, TheBillboardWakesWhenTheCashIsThereAndAHoldStopsWhenItRunsOut) {
   Start();
-  TapAndWait("MainView/PercentBadge");
+  Press("MainView/PercentBadge");
   EXPECT_FALSE(CanTap("Billboard/Buy"));
   GiveBillions(3.5);
   Tap("Billboard/Buy");
@@ -67,7 +62,7 @@ TEST_F(ManagerPlay, TheBillboardWakesWhenTheCashIsThereAndAHoldStopsWhenItRunsOu
 
 TEST_F(ManagerPlay, ARunningCampaignBlocksTheOthersUntilItEnds) {
   Start();
-  TapAndWait("MainView/PercentBadge");
+  Press("MainView/PercentBadge");
   EXPECT_EQ(TextOf("Market/Campaign[0]/Bonus"), "+20%");
   EXPECT_FALSE(CanTap("Market/Campaign[3]/Buy"));
   Tap("Market/Campaign[1]/Offer");
@@ -92,16 +87,16 @@ TEST_F(ManagerPlay, ARunningCampaignBlocksTheOthersUntilItEnds) {
 
 TEST_F(ManagerPlay, StatisticsMarkTheBuildingsThatEarnLeastAndMost) {
   Start({.buildings = 3});
-  TapAndWait("MainView/ManagerBtn");
+  Press("MainView/ManagerBtn");
   ASSERT_EQ(Count("ManagerView/StatisticsItem"), 3U);
   EXPECT_TRUE(IsShown("StatisticsItem[0]/Least") && IsShown("StatisticsItem[2]/Best"));
   EXPECT_EQ(Count("StatisticsItem/Least") + Count("StatisticsItem/Best"), 2U);
   EXPECT_EQ(TextOf("Statistics/Seats/Chip"), std::to_string(InstanceManager::BuildingManager().GetAllSeats()));
 
-  TapAndWait("ManagerView/Tab[0]");
+  Press("ManagerView/Tab[0]");
   EXPECT_FALSE(IsShown("ManagerView/Statistics"));
   EXPECT_EQ(Count("ManagerView/Attractions/Attraction"), 14U);
-  TapAndWait("ManagerView/Tab[2]");
+  Press("ManagerView/Tab[2]");
   EXPECT_EQ(Count("ManagerView/StatisticsItem"), 3U);
 }
 
@@ -109,14 +104,14 @@ TEST_F(ManagerPlay, OffersStartTheirBuffsWhoseBadgesCloseUpAsTheyEnd) {
   Start();
   CsvReaderManager::Instance().BaseConfig().fast_through_toll_time = 3;
   OpenOffer(WatchVideoType::SpeedUp);
-  TapAndWait("WatchVideoView/Decline");
+  Press("WatchVideoView/Decline");
   EXPECT_FALSE(IsShown("BuffBadges/SpeedUp"));
 
   OpenOffer(WatchVideoType::PassQuickly);
-  TapAndWait("WatchVideoView/Accept");
+  Press("WatchVideoView/Accept");
   const Vec2 first = ScreenPositionOf("BuffBadges/FastThrough");
   OpenOffer(WatchVideoType::SpeedUp);
-  TapAndWait("WatchVideoView/Accept");
+  Press("WatchVideoView/Accept");
   EXPECT_NE(ScreenPositionOf("BuffBadges/SpeedUp"), ScreenPositionOf("BuffBadges/FastThrough"));
 
   Wait(4s);
@@ -132,7 +127,7 @@ TEST_F(ManagerPlay, DeclinesAreCountedOnlyWhenTheSettingsAskAndNoAdEverResetsThe
   for (const int control : {0, 1, 1, 1}) {
     config.interstitial_reward_close_control = control;
     OpenOffer(WatchVideoType::SpeedUp);
-    TapAndWait("WatchVideoView/Decline");
+    Press("WatchVideoView/Decline");
   }
   EXPECT_EQ(CommonDataHandler::Instance().CloseRewardVideoCount(), 3);
 }

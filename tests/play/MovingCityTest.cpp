@@ -26,14 +26,11 @@ namespace {
 
 class MovingCity : public Play {
  protected:
-  static BuildingManager& Buildings() { return InstanceManager::BuildingManager(); }
   static HotelManager& TheHotel() { return InstanceManager::HotelManager(); }
   static TollStationManager& Toll() { return InstanceManager::TollStationManager(); }
   static CarManager& Cars() { return InstanceManager::CarManager(); }
   static PeopleManager& People() { return InstanceManager::PeopleManager(); }
   static ShipManager& TheShip() { return InstanceManager::ShipManager(); }
-  static BaseConfigModel& Tuning() { return CsvReaderManager::Instance().BaseConfig(); }
-  static void SetCash(const BigNumber& amount) { CommonDataHandler::Instance().SetCash(amount); }
   static std::vector<PeopleAI*> VisitorsOutside() { return At("Town/Visitors").AllInChildren<PeopleAI>(); }
   static size_t CarsOnTheRoad() { return At("Traffic/Cars").AllInChildren<CarComponent>().size(); }
 
@@ -236,8 +233,7 @@ TEST_F(MovingCity, TheFirstShipUnloadsByItselfAndTheNextWaitsForThePlayer) {
   Cars().UpgradeHotelAddRoom(-1);  // A guest who stays.
   TheHotel().EnterHotel();
   LookAt(At("Town/Ship").Position());
-  Tap("Ship/Moored");
-  Wait(500ms);
+  Press("Ship/Moored");
   Tap("WatchVideoView/Accept");
   Wait(2s);
   EXPECT_GT(People().cityPeopleCount, 0);
@@ -255,8 +251,7 @@ TEST_F(MovingCity, ADeclinedCallIsOfferedAgainOnceTheShipHasSailedOutAndThenBrin
   const auto answer = [this](const std::string& button) {
     RunUntil([] { return TheShip().ShipStage() == ShipManager::ReadyToCall; });
     Wait(1s);
-    Tap("MainView/CruiseBtn");
-    Wait(500ms);
+    Press("MainView/CruiseBtn");
     const int promised = std::stoi(TextOf("WatchVideoView/Info/Text"));
     Tap("WatchVideoView/" + button);
     return promised;
@@ -284,8 +279,7 @@ TEST_F(MovingCity, TheHelicoptersGoldIsExactlyWhatItsOfferShowed) {
   RunUntil([] { return IsShown("Helicopter/Bubble"); });
   EXPECT_EQ(SpriteOf("Helicopter/Bubble/Icon"), "goldbrick_2");
   LookAt(At("Town/Helicopter").Position());
-  Tap("Helicopter/Bubble");
-  Wait(500ms);
+  Press("Helicopter/Bubble");
   const std::string shown = TextOf("WatchVideoView/Info");
   Tap("WatchVideoView/Accept");
   Wait(8s);

@@ -8,9 +8,6 @@ namespace {
 
 class OfflinePlay : public DailyPlay {
  protected:
-  static const BaseConfigModel& Tuning() { return CsvReaderManager::Instance().BaseConfig(); }
-  static void SetGold(int count) { GameDataManager::Instance().SetGlodBrickCount(count); }
-
   /// No car and no ship comes, so the cash changes only by what is taken.
   void SetUp() override {
     host.resources.Override("CSV/billboard_config.csv", "billboard_level,billboard_car_get\n-\n1,0");
@@ -18,8 +15,7 @@ class OfflinePlay : public DailyPlay {
   }
 
   void ReturnAfter(Duration away) {
-    QuitAndRestart(away);
-    RunUntil([] { return IsOpen(WindowID::MainView); });
+    ComeBack(away);
     Wait(500ms);
   }
 };
@@ -71,8 +67,7 @@ TEST_F(OfflinePlay, TheIncomeLeadsOnThroughTheCheckInToTheDailyClaim) {
   EXPECT_GT(Take("SubscriptionView/Claim").gold, 0);
 
   ReturnAfter(10min);
-  Tap("OfflineView/Claim");
-  Wait(500ms);
+  Press("OfflineView/Claim");
   EXPECT_EQ(GameUIUtils::GetCurrentTopWindow(), WindowID::MainView) << "today's check-in is done";
 }
 
@@ -123,12 +118,7 @@ TEST_F(OfflinePlay, AToyLengthensTheLimitThatTheManagerShowsAndTheIncomeKeeps) {
     return limit;
   };
   EXPECT_EQ(limitShown(), "2h");
-  ToyManager& toys = InstanceManager::ToyManager();
-  BaseToySaveModel& toy = *toys.GetBaseToySaveModelById(std::to_string(ToyEffectManager::OpenDoorId));
-  while (InstanceManager::ToyEffectManager().OpenDoorEffectValue() < 75) {
-    toy.WaitUseNums = 1;
-    toys.FireRewardAndMarkNew(toy);
-  }
+  while (InstanceManager::ToyEffectManager().OpenDoorEffectValue() < 75) GiveToy(ToyEffectManager::OpenDoorId, 1);
   EXPECT_EQ(limitShown(), "3h15m");
   ReturnAfter(50h);
   EXPECT_EQ(TextOf("OfflineView/Time"), "03:15:00");

@@ -15,7 +15,6 @@ using testing::StartsWith;
 
 class ResetPlay : public DailyPlay {
  protected:
-  static BuildingManager& Buildings() { return InstanceManager::BuildingManager(); }
   static int Level() { return InstanceManager::ResetManager().CurrentLevel(); }
   static Vec2 CameraPlace() { return Scene::At("MainCamera").Position(); }
   static void Earn(const BigNumber& cash) { GameDataManager::Instance().GoodsChange(ItemType::Cash, cash, true); }
@@ -49,10 +48,7 @@ class ResetPlay : public DailyPlay {
 
 TEST_F(ResetPlay, ABusyCityStartsOverAtTheNewMultiplierWithToysAndGoldKept) {
   StartInCity(*this, {.buildings = 6, .stage = 2});
-  ToyManager& toys = InstanceManager::ToyManager();
-  BaseToySaveModel& toy = *toys.GetBaseToySaveModelById("48");
-  toy.WaitUseNums = 3;
-  toys.FireRewardAndMarkNew(toy);
+  GiveToy(48, 3);
   const std::int64_t gold = Gold();
 
   const ShipComponent& ship = At("Town/Ship").Get<ShipComponent>();
@@ -71,8 +67,7 @@ TEST_F(ResetPlay, ABusyCityStartsOverAtTheNewMultiplierWithToysAndGoldKept) {
   ASSERT_TRUE(IsShown("Town/Helicopter"));
   ASSERT_NE(ship.CurState(), ShipComponent::SelfState::IDLE);
 
-  Tap("ResetCityView/Reset");
-  Wait(500ms);
+  Press("ResetCityView/Reset");
   EXPECT_TRUE(IsShown("UnlockCityAnimaView/Mist"));
   RunUntil([] { return !IsOpen(WindowID::UnlockCityAnimaView); }, 1s);
   EXPECT_FALSE(GameDataManager::Instance().IsCanMove);
@@ -85,7 +80,7 @@ TEST_F(ResetPlay, ABusyCityStartsOverAtTheNewMultiplierWithToysAndGoldKept) {
 
   EXPECT_EQ(Cash(), 700);
   EXPECT_EQ(Gold(), gold);
-  EXPECT_EQ(toy.TotalHadNums, 3);
+  EXPECT_EQ(InstanceManager::ToyManager().GetBaseToySaveModelById("48")->TotalHadNums, 3);
   EXPECT_THAT(Buildings().GetUnlockBuildingIdList(), ElementsAre(1001));
   EXPECT_FALSE(IsShown("Town/Helicopter"));
   DragAt({0, 0}, {-200, 0});

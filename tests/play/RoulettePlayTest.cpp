@@ -30,8 +30,8 @@ class RoulettePlay : public DailyPlay {
     const auto distance = [](const std::string& slot) {
       return Distance(ScreenPositionOf(slot), ScreenPositionOf("Wheel/Pointer"));
     };
-    std::vector<std::string> slots;
-    for (int slot = 0; slot < 6; ++slot) slots.push_back(fmt::format("Spinner/Slot[{}]", slot));
+    std::vector<std::string> slots(6);
+    for (int slot = 0; slot < 6; ++slot) slots[slot] = fmt::format("Spinner/Slot[{}]", slot);
     return std::ranges::min(slots, {}, distance);
   }
 

@@ -142,7 +142,7 @@ TEST_F(SettingsPlay, AFailedLoginEmptiesTheTokenAndAnAnswerMayOutliveTheWindow) 
 TEST_F(SettingsPlay, OnlyAFailedRequestEndsItsSpinnerWithAToast) {
   for (const bool isSuccess : {true, false}) {
     NetworkLoadingUtil::ShowLoadingView();
-    EXPECT_TRUE(GameUIUtils::HasShowWindow(WindowID::NetLoadingView));
+    EXPECT_TRUE(IsOpen(WindowID::NetLoadingView));
     NetworkLoadingUtil::CloseLoading(isSuccess);
     Wait(400ms);
     EXPECT_FALSE(IsShown("NetLoadingView"));

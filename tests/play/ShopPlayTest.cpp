@@ -15,7 +15,6 @@
 #include "services/shop/IAPRewardManager.h"
 #include "support/CityState.h"
 #include "support/Play.h"
-#include "ui/windows/GameUIUtils.h"
 
 namespace seafront {
 namespace {
@@ -71,13 +70,11 @@ class ShopPlay : public Play {
 
   void OpenShop(std::string_view button) {
     Wait(1s);
-    Tap(button);
-    Wait(500ms);
+    Press(button);
   }
 
   void RestartInShop() {
-    QuitAndRestart();
-    RunUntil([] { return IsShown("MainView"); });
+    ComeBack();
     OpenShop("MainView/ShopBtn");
   }
 
@@ -98,8 +95,6 @@ class ShopPlay : public Play {
     TapAt(button);
     RunUntil([] { return Find("NewPackageSuccess") == nullptr; });
   }
-
-  static std::int64_t Gold() { return GameDataManager::Instance().GlodBrickCount(); }
 
   static Goods Owned() {
     Goods owned{{kGoldPicture, Gold()}};
@@ -286,10 +281,8 @@ TEST_F(ShopPlay, APacksBoxesAreOpenedFromTheCardBoxSection) {
   ConfirmRewards();
   Tap("CardBoxTab");
   EXPECT_EQ(TextOf("ShopView/Box3/Stock"), "1");
-  Tap("ShopView/Box3");
-  Wait(500ms);
-  Tap("NewToyChoiceView/Epic/Open");
-  Wait(500ms);
+  Press("ShopView/Box3");
+  Press("NewToyChoiceView/Epic/Open");
   EXPECT_TRUE(IsShown("NewToyChoiceResultView"));
   EXPECT_FALSE(IsShown("ShopView/Box3/Stock"));
 }
@@ -301,8 +294,7 @@ TEST_F(ShopPlay, TheLimitedPackCountsDownFromTheFirstVisitAndExpires) {
   OpenShop("MainView/ShopBtn");
   EXPECT_THAT(TextOf("LimitedPack/Time"), testing::AnyOf("Ends in 24:00:00", "Ends in 23:59:59"));
 
-  Tap("LimitedPack/Help");
-  Wait(500ms);
+  Press("LimitedPack/Help");
   Tap("ToyDetailView/Close");
 
   MoveClock(24h - 10s);

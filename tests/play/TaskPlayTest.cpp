@@ -6,7 +6,6 @@
 #include "support/CityState.h"
 #include "support/MessageLog.h"
 #include "support/Play.h"
-#include "ui/windows/GameUIUtils.h"
 
 namespace seafront {
 
@@ -27,7 +26,6 @@ class TaskPlay : public Play {
     Wait(2s);
   }
 
-  static CommonDataHandler& Saved() { return CommonDataHandler::Instance(); }
   static void Report(TaskType type) { InstanceManager::ChallengeManager().CheckAndChangeTask(type, 0, 1); }
 
   void OpenSlot(const std::string& slot) {
@@ -75,7 +73,7 @@ TEST_F(TaskPlay, ATaskThatArrivesCompleteTakesNoTapUntilItsBarHasFilled) {
   Tap("TaskItemView/Claim");
   Wait(750ms);
   TapAt(ScreenPositionOf("TaskBar/Slot0"));
-  EXPECT_FALSE(GameUIUtils::HasShowWindow(WindowID::TaskItemView));
+  EXPECT_FALSE(IsOpen(WindowID::TaskItemView));
   Wait(1s);
   OpenSlot("Slot0");
   EXPECT_TRUE(CanTap("TaskItemView/Claim"));
@@ -105,8 +103,7 @@ TEST_F(TaskPlay, ATutorialWhoseTasksWereLostShowsItsFirstTaskAgain) {
   for (const int guideIndex : {6, 8}) {
     Saved().SetCurrentCompleteTriggleGuideIndex(guideIndex);
     Saved().SetTasksData("");
-    QuitAndRestart();
-    RunUntil([] { return IsShown("MainView"); });
+    ComeBack();
     Wait(1s);
     EXPECT_TRUE(CanTap("TaskBar/Slot1")) << guideIndex;
   }

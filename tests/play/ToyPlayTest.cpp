@@ -4,12 +4,11 @@
 #include "config/CsvReaderManager.h"
 #include "core/base/InstanceManager.h"
 #include "core/save/CommonDataHandler.h"
-#include "core/wallet/GameDataManager.h"
 #include "features/tasks/ChallengeManager.h"
 #include "features/toys/CardBoxManager.h"
-#include "features/toys/ToyFreeRewardManager.h"
 #include "features/toys/ToyManager.h"
 #include "features/toys/ToyWindowContexts.h"
+#include "features/toys/draws/ToyFreeRewardManager.h"
 #include "platform/localization/Localization.h"
 #include "platform/widgets/Sprite.h"
 #include "support/CityState.h"
@@ -52,8 +51,7 @@ class ToyPlay : public Play {
   }
 
   void Relaunch() {
-    QuitAndRestart();
-    RunUntil([] { return IsOpen(WindowID::MainMapView); });
+    ComeBack();
     Wait(1s);
   }
 
@@ -61,15 +59,10 @@ class ToyPlay : public Play {
     return *InstanceManager::ToyManager().GetBaseToySaveModelById(std::to_string(id));
   }
 
-  static void Give(int id, int copies) {
-    Record(id).WaitUseNums = copies;
-    InstanceManager::ToyManager().FireRewardAndMarkNew(Record(id));
-  }
-
   /// Brings every toy to its top level, but for some copies of one.
   static void CompleteCollectionBut(int id, int missingCopies) {
     for (BaseToySaveModel* toy : InstanceManager::ToyManager().Records()) {
-      Give(toy->ToyId, toy->TotalNeedNums - (toy->ToyId == id ? missingCopies : 0));
+      GiveToy(toy->ToyId, toy->TotalNeedNums - (toy->ToyId == id ? missingCopies : 0));
     }
   }
 
@@ -81,25 +74,17 @@ class ToyPlay : public Play {
     return copies;
   }
 
-  static std::int64_t Gold() { return GameDataManager::Instance().GlodBrickCount(); }
-  static void SetGold(int count) { GameDataManager::Instance().SetGlodBrickCount(count); }
   static int Stock(int type) { return InstanceManager::CardBoxManager().GetEnableUseCountByType(type); }
   static bool IsFreeToday() { return InstanceManager::ToyFreeRewardManager().IsEnableChoicFreeProp(); }
   static int BoxesCounted() { return InstanceManager::ChallengeManager().GetDoingTask(kBoxTask).value().curCount; }
-  static bool IsOpen(WindowID id) { return GameUIUtils::HasShowWindow(id); }
   long LevelUpSounds() const { return std::ranges::count(host.audio.played, "Audio/ToyUpLevel"); }
 
-  void TapAndWait(std::string_view path) {
-    Tap(path);
-    Wait(500ms);
-  }
-
   void OpenShop() {
-    TapAndWait("MainView/ShopBtn");
-    TapAndWait("CardBoxTab");
+    Press("MainView/ShopBtn");
+    Press("CardBoxTab");
   }
 
-  void OpenAlbum() { TapAndWait("MainView/CollectBtn"); }
+  void OpenAlbum() { Press("MainView/CollectBtn"); }
 
   void WaitForCard() {
     RunUntil([] { return IsShown("Reveal/Card/Won") && IsShown("Reveal/Hint"); });
@@ -123,7 +108,7 @@ class ToyPlay : public Play {
     settings.free_machine_toy_num_list = {2, 1, 0};
     settings.toy_machine_free_get_list = {20, 3, 0};
     OpenAlbum();
-    TapAndWait("CapsuleTab");
+    Press("CapsuleTab");
     Tap("FreeMachine/Draw");
   }
 
@@ -137,7 +122,7 @@ class ToyPlay : public Play {
 TEST_F(ToyPlay, TheFreeBoxFillsItsBarAcrossLevelsAndComesOnceADay) {
   OpenShop();
   EXPECT_EQ(TextOf("Box1/Stock"), "1");
-  TapAndWait("Box1");
+  Press("Box1");
   EXPECT_FALSE(IsShown("NewToyChoiceView/Common/Buy"));
   Tap("NewToyChoiceView/Common/Offer");
   WaitForCard();
@@ -154,7 +139,7 @@ TEST_F(ToyPlay, TheFreeBoxFillsItsBarAcrossLevelsAndComesOnceADay) {
   Tap("Reveal/Card");
   Copies shown;
   ReadEndScreen(shown);
-  TapAndWait("End/Done");
+  Press("End/Done");
   EXPECT_THAT(shown, ElementsAre(Pair(toy.Row().Toy_resource, 6)));
   EXPECT_EQ(BoxesCounted(), 1);
   EXPECT_FALSE(IsShown("Box1/Stock"));
@@ -162,18 +147,18 @@ TEST_F(ToyPlay, TheFreeBoxFillsItsBarAcrossLevelsAndComesOnceADay) {
   Relaunch();
   EXPECT_EQ(Collection(), shown);
   OpenShop();
-  TapAndWait("Box1");
+  Press("Box1");
   EXPECT_FALSE(IsShown("NewToyChoiceView/Common/Offer"));
 }
 
 TEST_F(ToyPlay, ABoughtBoxShowsItsRarestCardLastAndListsItFirst) {
   SetGold(79);
   OpenShop();
-  TapAndWait("Box2");
+  Press("Box2");
   EXPECT_FALSE(CanTap("NewToyChoiceView/Rare/Buy"));
-  TapAndWait("NewToyChoiceView/Close");
+  Press("NewToyChoiceView/Close");
   SetGold(80);
-  TapAndWait("Box2");
+  Press("Box2");
   Tap("NewToyChoiceView/Rare/Buy");
   EXPECT_EQ(Gold(), 0);
 
@@ -198,7 +183,7 @@ TEST_F(ToyPlay, StockedBoxesOpenOneAfterAnotherAndOnlyTheFirstCountsForTasks) {
   InstanceManager::CardBoxManager().ObtainUseCountByType(3, 3);
   const std::int64_t gold = Gold();
   OpenShop();
-  TapAndWait("Box3/Stock");
+  Press("Box3/Stock");
   Tap("NewToyChoiceView/Epic/Open");
   Copies shown;
   for (int left = 2; left >= 0; --left) {
@@ -206,7 +191,7 @@ TEST_F(ToyPlay, StockedBoxesOpenOneAfterAnotherAndOnlyTheFirstCountsForTasks) {
     Tap("Reveal/Skip");
     EXPECT_EQ(ReadEndScreen(shown).size(), 3U);
     EXPECT_EQ(Stock(3), left);
-    TapAndWait(left > 0 ? "End/Next" : "End/Done");
+    Press(left > 0 ? "End/Next" : "End/Done");
   }
   EXPECT_FALSE(IsOpen(WindowID::NewToyChoiceResultView));
   EXPECT_FALSE(IsShown("Box3/Stock"));
@@ -217,10 +202,10 @@ TEST_F(ToyPlay, StockedBoxesOpenOneAfterAnotherAndOnlyTheFirstCountsForTasks) {
 
 TEST_F(ToyPlay, ANewToyJoinsTheAlbumStandsOnTheMapAndRaisesItsAttractionsPrice) {
   const auto visitRestaurant = [this] {
-    TapAndWait("RestaurantBlock/1001");
+    Press("RestaurantBlock/1001");
     Wait(1s);
     const std::pair figures{std::stod(TextOf("BuildingView/Stats/Price")), TextOf("BuildingView/Toy[1]/Value")};
-    TapAndWait("BuildingView/Close");
+    Press("BuildingView/Close");
     Wait(1s);
     return figures;
   };
@@ -232,17 +217,17 @@ TEST_F(ToyPlay, ANewToyJoinsTheAlbumStandsOnTheMapAndRaisesItsAttractionsPrice) 
 
   OpenAlbum();
   EXPECT_EQ(SpriteOf("ToyNewView/Missing/Toy"), "toy_2");
-  TapAndWait("ToyNewView/GetMore");
+  Press("ToyNewView/GetMore");
   EXPECT_TRUE(CanTap("ShopView/Box1")) << "the shop starts at its card boxes";
-  TapAndWait("Box1");
+  Press("Box1");
   Tap("NewToyChoiceView/Common/Offer");
   WaitForCard();
   Tap("Reveal/Card");
   Copies shown;
   ReadEndScreen(shown);
   EXPECT_THAT(shown, ElementsAre(Pair("toy_2", 6)));
-  TapAndWait("End/Done");
-  TapAndWait("ShopView/Close");
+  Press("End/Done");
+  Press("ShopView/Close");
 
   // It has the fewest copies of the epic toys, which only the common ones follow.
   const auto place = std::ranges::count_if(InstanceManager::ToyManager().Records(), [](const BaseToySaveModel* toy) {
@@ -255,7 +240,7 @@ TEST_F(ToyPlay, ANewToyJoinsTheAlbumStandsOnTheMapAndRaisesItsAttractionsPrice) 
   EXPECT_TRUE(IsShown(card + "/New"));
   Tap(card);
   EXPECT_EQ(TextOf("ToyNewView/Top/Sentence"), fmt::format("Restaurant visitors pay {}% more", percent));
-  TapAndWait("ToyNewView/Close");
+  Press("ToyNewView/Close");
 
   EXPECT_TRUE(IsShown("CityMap/Toy_2"));
   const Vec2 figure = ScreenPositionOf("CityMap/Toy_2");
@@ -270,7 +255,7 @@ TEST_F(ToyPlay, AfterTheLastCopyAnEmptyBoxCostsNothing) {
   SetGold(80);
   InstanceManager::CardBoxManager().ObtainUseCountByType(3, 2);
   OpenShop();
-  TapAndWait("Box3");
+  Press("Box3");
   Tap("NewToyChoiceView/Epic/Open");
   WaitForCard();
   EXPECT_EQ(TextOf("Reveal/Card/Bar"), "MAX");
@@ -278,13 +263,13 @@ TEST_F(ToyPlay, AfterTheLastCopyAnEmptyBoxCostsNothing) {
   Tap("Reveal/Card");
   Copies shown;
   ReadEndScreen(shown);
-  TapAndWait("End/Next");
+  Press("End/Next");
 
   for (const auto& [box, way] : {std::pair{"Box1", "Common/Offer"}, {"Box2", "Rare/Buy"}, {"Box3", "Epic/Open"}}) {
-    TapAndWait(box);
-    TapAndWait(std::string("NewToyChoiceView/") + way);
+    Press(box);
+    Press(std::string("NewToyChoiceView/") + way);
     EXPECT_FALSE(IsOpen(WindowID::NewToyChoiceResultView));
-    TapAndWait("NewToyChoiceView/Close");
+    Press("NewToyChoiceView/Close");
   }
   EXPECT_TRUE(IsFreeToday());
   EXPECT_EQ(Gold(), 80);
@@ -304,7 +289,7 @@ TEST_F(ToyPlay, TheFreeCapsulesGiveWhatTheyShowHoweverSoonTheyAreTapped) {
   Wait(500ms);
   EXPECT_FALSE(IsOpen(WindowID::ToyRewardView));
   EXPECT_EQ(shown.size(), 3U);
-  TapAndWait("FreeMachine/Draw");
+  Press("FreeMachine/Draw");
   EXPECT_FALSE(IsOpen(WindowID::ToyRewardView));
   EXPECT_TRUE(IsShown("FreeMachine/Used"));
   EXPECT_EQ(CommonDataHandler::Instance().FreeToyTimes(), 1);
@@ -346,16 +331,16 @@ TEST_F(ToyPlay, ACapsuleTellsATimeBuffAsATimeInThePlayersLanguage) {
 
 TEST_F(ToyPlay, TheFreeMachineDoesNotDrawOnceTheFreeBoxIsTaken) {
   OpenAlbum();
-  TapAndWait("CapsuleTab");
+  Press("CapsuleTab");
   InstanceManager::ToyFreeRewardManager().ChiocFreeProp();
   Tap("FreeMachine/Draw");
   EXPECT_FALSE(IsOpen(WindowID::ToyRewardView));
 }
 
 TEST_F(ToyPlay, TheAlbumShowsEachToysLevelBuffAndWhatItWaitsFor) {
-  Give(1, 6);
-  Give(48, 1);
-  Give(46, Record(46).TotalNeedNums);
+  GiveToy(1, 6);
+  GiveToy(48, 1);
+  GiveToy(46, Record(46).TotalNeedNums);
   OpenAlbum();
   EXPECT_EQ(Count("ToyNewView/Owned/Toy"), 3U);
   EXPECT_EQ(Count("ToyNewView/Missing/Toy"), 52U);
@@ -388,11 +373,11 @@ TEST_F(ToyPlay, TheDetailWindowLeadsToTheMachinesUnlessTheToyIsLimited) {
   Wait(500ms);
   EXPECT_FALSE(IsShown("ToyDetailView/Bar")) << "a full bar would say that the toy is complete";
   EXPECT_FALSE(IsShown("ToyDetailView/Help") || IsShown("ToyDetailView/GetMore"));
-  TapAndWait("ToyDetailView/Close");
+  Press("ToyDetailView/Close");
 
   GameUIUtils::ShowWindow(WindowID::ToyDetailView, ToyWindowContextData(&Record(2)));
   Wait(500ms);
-  TapAndWait("ToyDetailView/GetMore");
+  Press("ToyDetailView/GetMore");
   EXPECT_TRUE(CanTap("FreeMachine/Draw"));
 }
 

@@ -22,7 +22,6 @@ namespace {
 
 class Tutorial : public Play {
  protected:
-  static CommonDataHandler& Saved() { return CommonDataHandler::Instance(); }
   static int SavedIndex() { return Saved().CurrentCompleteTriggleGuideIndex(); }
   static std::string Words() { return TextOf("GuideView/Box/Words"); }
 
@@ -111,10 +110,8 @@ TEST_F(Tutorial, EachTabLeadsToItsTaskAndEachClaimBringsTheGuideBack) {
     EXPECT_FALSE(IsShown("GuideTabs/Hand")) << "a tap there would close the window";
     Tap(purchase);
     EXPECT_EQ(Count("GuideTabs/Hand"), 0U) << "it goes before the claim";
-    Tap(std::string(window) + "/Close");
-    Wait(500ms);
-    Tap("TaskBar/Slot1");
-    Wait(500ms);
+    Press(std::string(window) + "/Close");
+    Press("TaskBar/Slot1");
     Tap("TaskItemView/Claim");
 
     WaitForWords();
@@ -159,8 +156,7 @@ TEST_F(Tutorial, AWindowOpenedJustBeforeTheGuideReturnsIsStillThereAfterwards) {
     Tap("MainView/ManagerBtn");
     player.HearGuideOut();
     Wait(2s);
-    Tap("ManagerView/Close");
-    Wait(500ms);
+    Press("ManagerView/Close");
   });
 }
 

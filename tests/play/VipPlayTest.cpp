@@ -94,8 +94,7 @@ TEST_F(VipPlay, OffersExtendTheCampaignToItsCapAndTheBadgeCountsItDownAcrossARes
 }
 
 TEST_F(VipPlay, TheSecondButtonSwapsTheWindowForTheNotice) {
-  Tap("VIPPublicizeView/NoAds");
-  Wait(500ms);
+  Press("VIPPublicizeView/NoAds");
   EXPECT_TRUE(IsShown("NoAdsView/Info"));
   Tap("NoAdsView/Close");
   EXPECT_EQ(GameUIUtils::GetCurrentTopWindow(), WindowID::MainView);

@@ -5,13 +5,14 @@
 #include "city/buildings/BuildingManager.h"
 #include "city/map/Blocks.h"
 #include "config/CsvReaderManager.h"
+#include "core/base/InstanceManager.h"
 #include "core/messages/MessageManager.h"
 #include "core/save/CommonDataHandler.h"
+#include "features/toys/ToyManager.h"
 #include "platform/json/Json.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Scene.h"
 #include "screens/tutorial/GuideManager.h"
-#include "ui/windows/GameUIUtils.h"
 
 namespace seafront {
 
@@ -43,8 +44,15 @@ void SaveCity(TestHost& host, CityState city) {
 void StartInCity(Game& game, CityState city) {
   SaveCity(game.host, city);
   game.Launch();
-  game.RunUntil([] { return GameUIUtils::HasShowWindow(WindowID::MainMapView); });
+  game.RunUntilOpen(WindowID::MainMapView);
   game.Step(2);
+}
+
+void GiveToy(int id, int copies) {
+  ToyManager& toys = InstanceManager::ToyManager();
+  BaseToySaveModel& toy = *toys.GetBaseToySaveModelById(std::to_string(id));
+  toy.WaitUseNums = copies;
+  toys.FireRewardAndMarkNew(toy);
 }
 
 void LookAt(Vec2 place, float size) {

@@ -15,6 +15,9 @@ void SaveCity(TestHost& host, CityState city);
 /// Saves the city, starts the game over it and waits for the map.
 void StartInCity(Game& game, CityState city = {});
 
+/// Adds copies of a toy to the collection, as a draw does.
+void GiveToy(int id, int copies);
+
 /// Puts the map's camera over a place, at that orthographic size.
 void LookAt(Vec2 place, float size = 1.5F);
 

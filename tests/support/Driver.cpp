@@ -87,6 +87,11 @@ void Driver::RunUntil(const std::function<bool()>& done, Duration limit, std::so
   }
 }
 
+void Driver::Press(std::string_view path, Duration settle) {
+  Tap(path);
+  Wait(settle);
+}
+
 void Driver::Hold(std::string_view path, Duration time) {
   const Vec2 point = Reach(At(path));
   Input::Current().FingerDown(0, point);

@@ -36,6 +36,8 @@ class Driver {
   /// list to it first, and throws, saying why, when the object is inactive, off the screen or covered.
   void Tap(std::string_view path) { Tap(At(path)); }
   void Tap(Node& node) { TapAt(Reach(node)); }
+  /// Taps, and waits for the window that this opens or closes.
+  void Press(std::string_view path, Duration settle = 500ms);
   void Hold(std::string_view path, Duration time);
   /// Lets go while still moving, so lists and the map coast on.
   void Drag(std::string_view path, Vec2 by, Duration time = 300ms) { DragAt(Reach(At(path)), by, time); }

@@ -1,6 +1,7 @@
 #include "support/Game.h"
 
 #include "platform/base/Error.h"
+#include "ui/windows/GameUIUtils.h"
 
 namespace seafront {
 
@@ -33,6 +34,11 @@ void Game::KillAndRestart(Duration away) {
   Launch();
 }
 
+void Game::ComeBack(Duration away) {
+  QuitAndRestart(away);
+  RunUntilOpen(WindowID::MainView);
+}
+
 void Game::Suspend(Duration away) {
   RunningEngine().SetFocus(false);
   MoveClock(away);
@@ -41,6 +47,12 @@ void Game::Suspend(Duration away) {
 }
 
 void Game::MoveClock(Duration by) { host.clock.now += std::chrono::round<std::chrono::milliseconds>(by); }
+
+bool Game::IsOpen(WindowID id) { return GameUIUtils::HasShowWindow(id); }
+
+void Game::RunUntilOpen(WindowID id) {
+  RunUntil([id] { return IsOpen(id); });
+}
 
 Engine& Game::RunningEngine() {
   if (!IsRunning()) Raise("the game has not been launched");

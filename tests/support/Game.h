@@ -4,6 +4,7 @@
 
 #include "app/Application.h"
 #include "support/Driver.h"
+#include "ui/windows/WindowID.h"
 
 namespace seafront {
 
@@ -21,10 +22,15 @@ class Game : public Driver {
   /// The same store, and the clock moved on by `away` (or back, when it is below zero).
   void QuitAndRestart(Duration away = 0s);
   void KillAndRestart(Duration away = 0s);
+  /// Quits, starts again and waits for the main screen.
+  void ComeBack(Duration away = 0s);
   /// Leaves the game in the background, with no frames, and returns to it.
   void Suspend(Duration away);
   /// Moves the device's clock alone.
   void MoveClock(Duration by);
+
+  static bool IsOpen(WindowID id);
+  void RunUntilOpen(WindowID id);
 
  protected:
   Engine& RunningEngine() override;

@@ -21,7 +21,7 @@ class MessageLog {
 
  private:
   static std::string Describe(const MessageBody& body) {
-    const std::string name(NameOf(body.name));
+    std::string name(NameOf(body.name));
     if (body.param.empty()) return name;
     if (const auto* number = std::any_cast<int>(&body.param[0])) return name + " " + std::to_string(*number);
     if (const auto* flag = std::any_cast<bool>(&body.param[0])) return name + (*flag ? " true" : " false");

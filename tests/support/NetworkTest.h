@@ -5,8 +5,8 @@
 #include <thread>
 
 #include "platform/scene/Scene.h"
-#include "support/LoopbackServer.h"
 #include "support/WindowTest.h"
+#include "support/doubles/LoopbackServer.h"
 
 namespace seafront {
 

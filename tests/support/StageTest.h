@@ -24,7 +24,7 @@ class StageTest : public testing::Test, public Driver {
   /// Builds the elements under "UI Root" and runs a frame. Returns the object that holds them.
   Node& Show(const std::string& xml);
 
-  Engine& RunningEngine() override { return *engine; }
+  Engine& RunningEngine() override { return engine.value(); }
 
  private:
   std::optional<Engine> engine;

@@ -11,9 +11,9 @@
 #include "platform/base/Runtime.h"
 #include "platform/net/HttpDownloader.h"
 #include "platform/resources/Resources.h"
-#include "support/MemoryStore.h"
-#include "support/RecordingAudio.h"
-#include "support/RecordingServices.h"
+#include "support/doubles/MemoryStore.h"
+#include "support/doubles/RecordingAudio.h"
+#include "support/doubles/RecordingServices.h"
 
 namespace seafront {
 

@@ -10,7 +10,6 @@
 #include "features/marketing/MarketingManager.h"
 #include "support/CityState.h"
 #include "ui/pools/PoolManager.h"
-#include "ui/windows/GameUIUtils.h"
 
 namespace seafront {
 namespace {
@@ -36,7 +35,7 @@ FullCity::FullCity(int visitors) : visitors(visitors) { SaveCity(host, kGrownCit
 
 void FullCity::Open() {
   if (!IsRunning()) Launch();
-  RunUntil([] { return GameUIUtils::HasShowWindow(WindowID::MainMapView); });
+  RunUntilOpen(WindowID::MainMapView);
   Step(2);
   crowd = At("Town/Visitors");
 

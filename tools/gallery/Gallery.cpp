@@ -4,9 +4,19 @@
 
 namespace seafront {
 
+void Studio::Start(CityState city) {
+  StartInCity(*this, city);
+  Wait(2s);
+}
+
 void Studio::Snap(std::string_view detail, int enlarged) {
   snapped = true;
   Screenshot(fmt::format("{}-{}.png", stem.string(), detail), width * enlarged);
+}
+
+void Studio::SnapAfter(Duration wait, std::string_view detail) {
+  Wait(wait);
+  Snap(detail);
 }
 
 void Studio::Finish() {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "support/CityState.h"
 #include "support/Game.h"
 
 namespace seafront {
@@ -15,8 +16,12 @@ class Studio final : public Game {
  public:
   Studio(std::filesystem::path stem, int width) : stem(std::move(stem)), width(width) {}
 
+  /// Starts in that city, and waits until the main screen has settled.
+  void Start(CityState city = {});
+
   /// Takes a picture along the way, named after the shot and `detail`; `enlarged` times the usual width.
   void Snap(std::string_view detail, int enlarged = 1);
+  void SnapAfter(Duration wait, std::string_view detail);
   /// Takes the shot's own picture, unless it has taken some along the way.
   void Finish();
 

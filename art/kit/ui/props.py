@@ -113,14 +113,18 @@ def bolt(d):
     d.shine("M57 21L43 52")
 
 
-def person(d, shirt=BLUE, hair=HAIR):
-    d.solid("M20 108C20 82 40 74 64 74S108 82 108 108Q108 116 100 116H28Q20 116 20 108Z", shirt, depth=6)
-    d.facet("M50 76Q64 100 78 76Z", shade(SKIN, 0.12), edge(shirt))
+def head(d, hair):
     d.solid(disc(64, 46, 32), SKIN, depth=4)
     d.solid("M31 48C26 20 46 10 64 10S102 20 97 48C92 44 88 38 86 31C74 39 54 40 42 33C40 40 36 45 31 48Z", hair, depth=3)
     d.fill(oval(52, 52, 3.6, 4.8) + oval(76, 52, 3.6, 4.8), INK)
     d.fill(oval(44, 61, 5.5, 3.5) + oval(84, 61, 5.5, 3.5), CORAL, 0.45)
     d.line("M56 63Q64 71 72 63", "#A8432F", 3.2)
+
+
+def person(d, shirt=BLUE, hair=HAIR):
+    d.solid("M20 108C20 82 40 74 64 74S108 82 108 108Q108 116 100 116H28Q20 116 20 108Z", shirt, depth=6)
+    d.facet("M50 76Q64 100 78 76Z", shade(SKIN, 0.12), edge(shirt))
+    head(d, hair)
 
 
 def crowd(d):

@@ -50,4 +50,4 @@ def billboard(pic, block):
 
 def sprites():
     for block in range(1, len(POSTERS) + 1):
-        yield f"billboard_{block}", Picture.of(billboard, block).svg(0.85)
+        yield f"billboard_{block}", Picture.of(billboard, block).outlined().svg(0.8)

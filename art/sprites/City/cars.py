@@ -21,12 +21,7 @@ CARS = (
 )
 
 
-def on_the_road(pic, model, heading):
-    """A little under full size, which leaves a gap between the cars of a queue."""
-    car(pic.at(0, 0, 0, 0.88), model, heading)
-
-
 def sprites():
     for number, model in enumerate(CARS, 1):
-        yield f"car_come_{number}", Picture.of(on_the_road, model, 1).svg()
-        yield f"car_leave_{number}", Picture.of(on_the_road, model, -1).svg()
+        yield f"car_come_{number}", Picture.of(car, model, 1).outlined(3.6, 1).svg(0.9)
+        yield f"car_leave_{number}", Picture.of(car, model, -1).outlined(3.6, 1).svg(0.9)

@@ -13,7 +13,7 @@ def crate(pic):
 
 
 def sprites():
-    yield "helicopter", Picture.of(helicopter, PURPLE, SUN).svg()
+    yield "helicopter", Picture.of(helicopter, PURPLE, SUN).outlined().svg()
     yield "helicopter_rotor_1", Picture.of(rotor, 20).svg(0.7)
     yield "helicopter_rotor_2", Picture.of(rotor, 65).svg(0.7)
     yield "helicopter_crate", Picture.of(crate).svg()

@@ -63,7 +63,7 @@ def tower(pic, floors, grand):
 
 
 def hotel(pic, grand):
-    """It faces the car park on its lower left, and its near wing is low so that the restaurant shows behind it."""
+    """It faces the car park on its lower left, and it steps down to the right so that the restaurant shows."""
     lobby = facade.storey(pic, -85, -200, 0, 170, 400, LOBBY, WALL, base=ROSE)
     windows(lobby.right, 3, 18, 30, 50, arched=True, panes=2, glass=LAMPLIT)
     for v in (170, 124, 78, -78, -124, -170):
@@ -71,8 +71,8 @@ def hotel(pic, grand):
         pic.awning("left", -85, v - 18, 74, 36, [CORAL, WHITE], depth=13, stripe=7)
     door(lobby.left, 200, 0, 56, 60, TEAL, GOLD)
     facade.slab(pic, -85, -200, LOBBY, 170, 400, WHITE, SAND)
-    cupola(pic.at(14, 132, wing(pic, 70, 3 if grand else 2)))
-    tower(pic, 4 if grand else 3, grand)
+    tower(pic.at(0, 126), 4 if grand else 3, grand)
+    cupola(pic.at(14, -8, wing(pic, -70, 2)))
     wing(pic, -195, 1)
     facade.front_rail(pic, -87, -202, LOBBY + 10, 174, 404, TEAL)
     for v in (190, 101):
@@ -116,7 +116,7 @@ def lounge(pic):
 
 
 def sprites():
-    yield "hotel", Picture.of(hotel, True).svg()
+    yield "hotel", Picture.of(hotel, True).outlined().svg()
     yield "hotel_plain", Picture.of(hotel, False).svg(0.4)
-    yield "hotel_sign", Picture.of(vacancy_sign).svg()
-    yield "lounge", Picture.of(lounge).svg()
+    yield "hotel_sign", Picture.of(vacancy_sign).outlined().svg()
+    yield "lounge", Picture.of(lounge).outlined().svg()

@@ -76,6 +76,6 @@ def ship(pic, heading, under_way):
 
 
 def sprites():
-    yield "ship_come", Picture.of(ship, 1, True).svg(0.7)
-    yield "ship_leave", Picture.of(ship, -1, True).svg(0.7)
-    yield "ship_remain", Picture.of(ship, 1, False).svg(0.85)
+    yield "ship_come", Picture.of(ship, 1, True).outlined().svg(0.7)
+    yield "ship_leave", Picture.of(ship, -1, True).outlined().svg(0.7)
+    yield "ship_remain", Picture.of(ship, 1, False).outlined().svg(0.85)

@@ -2,9 +2,9 @@
 
 from kit.iso import Picture
 from kit.palette import (CORAL, CREAM, INK, LEAF, NAVY, ORANGE, PINK, RED, SAND, SKY, STONE, SUN, TEAL, WHITE, WOOD,
-                         light)
+                         light, mix)
 from kit.pen import arc, shaded, spread
-from sprites.City.parts import emblems, props
+from sprites.City.parts import props
 from sprites.City.parts.colours import GOLD, TIMBER
 
 
@@ -24,15 +24,16 @@ def build_marker(pen):
     hammer(pen.at(0, 89, 0.58))
 
 
-def for_sale_sign(pic):
-    board = props.panel(pic, 104, 70, 42, WOOD, TIMBER)
-    board.rect(-47, -30, 94, 60, CREAM, 4)
-    board.rect(-38, -21, 30, 24, CORAL)
-    board.polygon([(-44, 2), (-2, 2), (-23, 23)], RED)
-    board.rect(-27, -21, 9, 14, WHITE)
-    emblems.coin(board.at(22, 0, 0.4))
-    for u in (38, -38):
-        props.bush(pic.upright(u, -5), 10, SUN)
+def board(pen, width, height):
+    """A wooden sign on two posts, about its middle. The words on it are labels."""
+    left, low = -width / 2, -height / 2
+    for x in (left + 50, -left - 50):
+        pen.ellipse(x + 8, low - 36, 20, 7, INK, opacity=0.2)
+        pen.rect(x - 8, low - 38, 16, 60, TIMBER, 4)
+    pen.rect(left, low, width, height, WOOD, 16)
+    pen.rect(left + 7, low + 11, width - 14, height - 17, mix(SAND, WOOD, 0.15), 11)
+    for x in (left + 21, -left - 21):
+        pen.circle(x, -low - 20, 4, WOOD)
 
 
 def heap(pic, radius, colour):
@@ -151,7 +152,8 @@ def dust(pen):
 
 def sprites():
     yield "build_marker", Picture.flat(build_marker).svg()
-    yield "for_sale_sign", Picture.of(for_sale_sign).svg()
+    yield "build_board", Picture.flat(board, 308, 136).svg(0.6)
+    yield "for_sale_sign", Picture.flat(board, 350, 240).svg(0.7)
     yield "construction_site", Picture.of(construction_site).svg(0.7)
     yield "construction_dust", Picture.flat(dust).svg()
     yield "construction_hammer", Picture.flat(hammer).svg()

@@ -2,6 +2,8 @@
 
 from kit.iso import Picture, door, window, windows
 from kit.palette import BLUE, CORAL, CREAM, GRASS, INK, NAVY, RED, STONE, SUN, WHITE
+from kit.pen import shaded
+from map.colours import SOIL
 from sprites.City.parts import emblems, facade, props
 from sprites.City.parts.figures import TAN
 
@@ -26,29 +28,35 @@ def booth(pic):
     pic.cylinder(-28, 0, 5, 3, 14, SUN)
 
 
-def barrier(pic, raised):
+def barrier(pic):
     pic.shadow(-4, -4, 8, 8, 20)
     pic.block(0, 0, 0, 9, 9, 27, SUN)
-    arm = pic.left(-5, 0, 22).at(0, 0, turn=72 if raised else 0)
+    arm = pic.left(-5, 0, 22).at(0, 0, turn=72)
     arm.rect(-6, -3, ARM + 6, 6, WHITE, 3)
     for x in range(6, ARM - 4, 16):
         arm.rect(x, -3, 8, 6, RED)
     arm.circle(0, 0, 3.4, NAVY)
 
 
-def closed_lane(pic):
-    for v in (17, 0, -17):
-        props.traffic_cone(pic.at(0, v, 0, 1.15))
+def roadworks(pic):
+    """A lane that is not built yet: bare earth behind a barricade."""
+    earth = pic.floor()
+    earth.rect(-62, -27, 150, 54, SOIL, 8)
+    for u, v, radius in ((-10, 12, 4), (14, -14, 3), (66, 10, 5), (74, -12, 3)):
+        earth.circle(u, v, radius, shaded(SOIL))
+    props.traffic_cone(pic.at(40, 0, 0, 1.3))
+    for v in (19, -19):
+        pic.pole(-52, v, 0, 30, WHITE, 4)
+    board = pic.left(-54, 26, 15)
+    board.rect(0, 0, 52, 15, WHITE, 2)
+    for x in (3, 19, 35):
+        board.polygon([(x, 0), (x + 8, 0), (x + 14, 15), (x + 6, 15)], RED)
 
 
-def lamp(pen, is_open):
+def lamp(pen):
     pen.rect(-14, -14, 28, 28, INK, 8, stroke=WHITE, width=2.4)
-    if is_open:
-        pen.line([(0, -7), (0, 7)], GRASS, 4.4)
-        pen.line([(-7, 1), (0, 8), (7, 1)], GRASS, 4.4)
-    else:
-        for side in (-6, 6):
-            pen.line([(side, -6), (-side, 6)], CORAL, 4.4)
+    pen.line([(0, -7), (0, 7)], GRASS, 4.4)
+    pen.line([(-7, 1), (0, 8), (7, 1)], GRASS, 4.4)
 
 
 def office(pic):
@@ -62,10 +70,8 @@ def office(pic):
 
 
 def sprites():
-    yield "toll_booth", Picture.of(booth).svg()
-    yield "toll_barrier", Picture.of(barrier, False).svg()
-    yield "toll_barrier_open", Picture.of(barrier, True).svg()
-    yield "toll_lane_closed", Picture.of(closed_lane).svg()
-    yield "toll_lamp_on", Picture.flat(lamp, True).svg()
-    yield "toll_lamp_off", Picture.flat(lamp, False).svg()
-    yield "toll_office", Picture.of(office).svg()
+    yield "toll_booth", Picture.of(booth).outlined().svg()
+    yield "toll_barrier", Picture.of(barrier).svg()
+    yield "toll_roadworks", Picture.of(roadworks).svg()
+    yield "toll_lamp", Picture.flat(lamp).svg()
+    yield "toll_office", Picture.of(office).outlined().svg()

@@ -28,4 +28,4 @@ def vending_machine(pic):
 
 
 def sprites():
-    yield "vending_machine", Picture.of(vending_machine).svg()
+    yield "vending_machine", Picture.of(vending_machine).outlined().svg()

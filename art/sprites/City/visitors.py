@@ -29,6 +29,11 @@ VISITORS = (
 )
 
 
+def visitor(pen, figure, front):
+    """Larger than the staff and the bathers, so that the eye finds a visitor from afar."""
+    person(pen.at(0, 0, 1.22), figure, front)
+
+
 def bubble(pen):
     for grow, colour in ((5, INK), (1, WHITE)):
         pen.polygon([(-6, -16), (0, -25), (6, -16)], colour, stroke=colour, width=grow)
@@ -63,8 +68,8 @@ def puff(pen):
 
 def sprites():
     for number, figure in enumerate(VISITORS, 1):
-        yield f"people_down_{number}", Picture.flat(person, figure, True).svg(1.5)
-        yield f"people_up_{number}", Picture.flat(person, figure, False).svg(1.5)
+        for facing, front in (("down", True), ("up", False)):
+            yield f"people_{facing}_{number}", Picture.flat(visitor, figure, front).outlined(2.1, 0.9).svg(1.1)
     for kind in ("smile", "happy", "anger"):
         for frame in (1, 2):
             yield f"emoji_{kind}_{frame}", Picture.flat(mood, kind, frame).svg(1.5)

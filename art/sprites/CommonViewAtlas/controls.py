@@ -121,7 +121,6 @@ def sprites():
         yield f"button_round_{name}", round_button(COLOURS[name])
     yield "button_round_white", round_button("#EDF6FD")
     yield "button_close", round_button(CORAL, "M39 35L73 69M73 35L39 69", 13)
-    yield "button_back", round_button(SUN, "M52 32L31 52L52 72M34 52H81", 13)
     yield "button_help", round_button(AZURE, "M42 40C42 22 71 22 71 40C71 50 56 50 56 60M56 77v0.1", 11)
     yield "button_add", add_button()
     yield "video_bg", button(AZURE)

@@ -1,9 +1,9 @@
 """Cash, gold bricks and what is done with them."""
 
-from kit.palette import CORAL, INK, PINK
+from kit.palette import CORAL
 from kit.ui import props
-from kit.ui.drawing import edge, icon
-from kit.ui.paths import box, disc, oval, polygon
+from kit.ui.drawing import icon
+from kit.ui.paths import disc, polygon
 
 
 def cash_pile(d):
@@ -29,19 +29,6 @@ def price_tag(d):
     d.embossed("M82 40L64 76" + disc(60, 49, 5) + disc(86, 67, 5), CORAL, 5.5)
 
 
-def piggy_bank(d):
-    with d.placed(62, 26, 0.36):
-        props.coin(d)
-    for x in (32, 72):
-        d.solid(box(x, 92, 18, 23, 6), PINK)
-    d.solid(oval(60, 72, 48, 35), PINK, depth=8)
-    d.solid(polygon((76, 46), (94, 28), (98, 56), blunt=5), PINK, depth=3)
-    d.solid(box(100, 62, 19, 24, 8), PINK, depth=4)
-    d.line("M48 47Q60 43 70 46", edge(PINK), 5)
-    d.fill(oval(88, 65, 3.5, 4.5), INK)
-    d.shine("M24 66Q27 56 36 52")
-
-
 def down_arrow(d):
     with d.placed(turn=180):
         props.up_arrow(d)
@@ -52,11 +39,8 @@ def sprites():
     three_bricks = ((47, 72, 0.68), (81, 88, 0.68), (64, 52, 0.68))
     yield "icon_cash", icon(props.cash, sharp_to=256)
     yield "icon_goldbrick", icon(props.brick, sharp_to=256)
-    yield "icon_diamond", icon(props.diamond)
-    yield "icon_coin", icon(props.coin)
     yield "icon_income", icon(income, sharp_to=384)
     yield "icon_price", icon(price_tag)
-    yield "icon_savings", icon(piggy_bank)
     yield "cash_middle", icon(props.cash, size=104, sharp_to=128)
     yield "gold_special", icon(props.brick, size=104, sharp_to=300)
     yield "cash_special", icon(cash_pile, sharp_to=320)

@@ -60,7 +60,6 @@ def sprites():
     yield "hand", hand()
     yield "particle_sparkle", sparkle()
     yield "particle_star", white_shape(64, 64, star(32, 34, 33, 0.52, blunt=5))
-    yield "particle_dot", white_shape(32, 32, disc(16, 16, 15))
     yield "particle_confetti", white_shape(28, 44, "M3 3Q14 0 23 3Q19 22 26 41Q15 44 6 41Q0 22 3 3Z")
     yield "particle_puff", white_shape(128, 104, disc(36, 60, 32), disc(66, 38, 35), disc(96, 60, 29), disc(66, 72, 29))
     yield "particle_coin", icon(props.coin, size=64, sharp_to=96)

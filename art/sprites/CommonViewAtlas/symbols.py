@@ -1,9 +1,9 @@
 """Signs that mean the same in every window."""
 
-from kit.palette import BLUE, CORAL, INK, NAVY, ORANGE, PINK, PURPLE, RED, SEA, SKY, SUN, WHITE, light
+from kit.palette import BLUE, CORAL, INK, NAVY, ORANGE, PINK, SEA, SKY, SUN, WHITE, light
 from kit.ui import props
-from kit.ui.drawing import edge, icon
-from kit.ui.paths import arc, box, cross, disc, gear, oval, polar, polygon
+from kit.ui.drawing import edge, icon, shade
+from kit.ui.paths import arc, box, cross, disc, gear, oval, polar, polygon, star
 from kit.ui.props import GREEN, STEEL
 
 TICK = "M40 65L57 82L89 46"
@@ -25,11 +25,12 @@ def lock(d):
 
 
 def offer(d):
-    d.solid(box(10, 23, 108, 82, 22), WHITE, depth=8)
-    for x in (19, 100):
-        for y in (39, 56, 73):
-            d.fill(box(x, y, 9, 11, 3), SKY)
-    d.solid(polygon((45, 33), (94, 61), (45, 89), blunt=8), CORAL, depth=4)
+    """A golden ticket: a treat that costs nothing."""
+    with d.placed(turn=-14):
+        d.solid("M20 28H108q10 0 10 10V52a12 12 0 0 0 0 24V90q0 10 -10 10H20q-10 0 -10 -10V76a12 12 0 0 0 0 -24V38q0 -10 10 -10Z",
+                SUN, depth=6)
+        d.line(box(30, 37, 68, 52, 8), shade(SUN, 0.3), 3)
+        d.solid(star(64, 65, 25, blunt=4), CORAL, depth=3)
 
 
 def level_up(d):
@@ -37,26 +38,17 @@ def level_up(d):
         d.solid(polygon((64, y), (110, y + 36), (110, y + 66), (64, y + 34), (18, y + 66), (18, y + 36), blunt=7), colour)
 
 
-def fast_forward(d):
-    for x in (56, 12):
-        d.solid(polygon((x, 20), (x + 66, 63), (x, 106), blunt=12), ORANGE, depth=7)
-
-
 def settings(d):
     d.solid(gear(64, 63, 54, 41) + disc(64, 63, 16), STEEL, depth=6)
     d.line(disc(64, 63, 26), WHITE, 3, 0.6)
 
 
-def circling_arrows(d, colour=GREEN):
+def reset(d):
     for turn in (0, 180):
         with d.placed(turn=turn):
-            d.tube(arc(64, 64, 40, -72, 42), colour, 16)
+            d.tube(arc(64, 64, 40, -72, 42), SEA, 16)
             with d.moved(*polar(64, 64, 40, 52), turn=54):
-                d.solid(polygon((-6, -23), (25, 0), (-6, 23), blunt=5), colour, depth=3)
-
-
-def reset(d):
-    circling_arrows(d, SEA)
+                d.solid(polygon((-6, -23), (25, 0), (-6, 23), blunt=5), SEA, depth=3)
     with d.placed(64, 63, 0.42):
         props.gold_star(d)
 
@@ -93,31 +85,10 @@ def heart(d):
     d.shine("M24 46Q25 32 38 30", 6)
 
 
-def mail(d):
-    d.solid(box(11, 26, 106, 76, 11), WHITE, depth=5)
-    d.line("M16 96L50 62M112 96L78 62", STEEL, 3)
-    d.solid(polygon((10, 26), (118, 26), (64, 78), blunt=10), SKY, depth=4)
-    with d.placed(64, 70, 0.3):
-        heart(d)
-
-
 def copy(d):
     d.solid(box(18, 12, 66, 80, 10), SKY)
     d.solid(box(42, 34, 68, 80, 10), WHITE)
     d.line("M57 57H95M57 73H95M57 89H80", BLUE, 6)
-
-
-def shield(d):
-    d.solid("M64 10Q84 24 108 24C112 70 100 100 64 117C28 100 16 70 20 24Q44 24 64 10Z", BLUE, depth=8)
-    d.embossed("M44 62L59 77L85 46", BLUE, 11)
-
-
-def hourglass(d):
-    d.solid("M32 20H96C96 48 76 54 72 63C76 72 96 78 96 106H32C32 78 52 72 56 63C52 54 32 48 32 20Z", light(SKY, 0.5), depth=3)
-    d.fill("M43 38H85Q78 50 64 60Q50 50 43 38ZM38 103Q48 86 64 79Q80 86 90 103Z", ORANGE)
-    d.line("M64 58V82", ORANGE, 3)
-    for y in (9, 102):
-        d.solid(box(22, y, 84, 15, 7), PURPLE, depth=4)
 
 
 def pin(d):
@@ -134,19 +105,16 @@ def arrow_to(turn, colour):
 
 def sprites():
     painters = {
-        "offer": offer, "lock": lock, "clock": props.clock, "stopwatch": props.stopwatch, "hourglass": hourglass,
+        "offer": offer, "lock": lock, "clock": props.clock, "stopwatch": props.stopwatch,
         "star": props.gold_star, "star_empty": lambda d: props.gold_star(d, STEEL), "heart": heart,
-        "level_up": level_up, "speed": props.bolt, "fast_forward": fast_forward, "settings": settings,
-        "reset": reset, "refresh": circling_arrows, "music": music, "sound": sound, "globe": globe, "warning": warning,
-        "mail": mail, "copy": copy, "shield": shield, "pin": pin,
+        "level_up": level_up, "speed": props.bolt, "settings": settings,
+        "reset": reset, "music": music, "sound": sound, "globe": globe, "warning": warning,
+        "copy": copy, "pin": pin,
         "check": lambda d: d.tube("M22 66L51 95L106 32", GREEN, 22),
-        "cross": lambda d: d.tube("M29 28L99 98M99 28L29 98", CORAL, 22),
         "plus": lambda d: d.solid(cross(64, 63, 50, 18), GREEN, depth=7),
-        "play": lambda d: d.solid(polygon((26, 8), (120, 63), (26, 118), blunt=16), WHITE, depth=7),
         "done": on_token(GREEN, TICK, 13),
         "help": on_token(BLUE, "M48 48C48 28 81 28 81 48C81 60 64 59 64 72M64 91v0.1", 12),
         "info": on_token(BLUE, "M64 58V88M64 36v0.1", 14),
-        "alert": on_token(RED, "M64 35V66M64 88v0.1", 15),
         "back": lambda d: d.tube("M80 24L40 63L80 102", WHITE, 21),
         "next": lambda d: d.tube("M48 24L88 63L48 102", WHITE, 21),
     }

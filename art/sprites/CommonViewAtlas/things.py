@@ -101,11 +101,6 @@ def toll_booth(d):
     d.fill(disc(80, 85, 3.5), edge(SUN))
 
 
-def parking(d):
-    d.solid(box(14, 13, 100, 100, 22), BLUE, depth=8)
-    d.embossed("M49 90V36H67a16 16 0 0 1 0 33H49", BLUE, 12)
-
-
 def helicopter(d):
     d.tube("M58 82V100M90 82V100M44 102H102Q110 102 112 96M72 38V24", STEEL, 5)
     d.tube("M28 22H116", NAVY, 5)
@@ -184,13 +179,6 @@ def wheel(d):
     d.line(disc(64, 62, 39), edge(SUN), 2.5)
     d.solid(disc(64, 62, 10), SUN, depth=3)
     d.solid(polygon((51, 7), (77, 7), (64, 34), blunt=5), RED, depth=3)
-
-
-def calendar(d):
-    d.solid(box(15, 21, 98, 94, 13), WHITE, depth=6)
-    d.solid(box(15, 21, 98, 28, 13, 0), CORAL, depth=3)
-    d.tube("M40 13V30M88 13V30", STEEL, 8)
-    d.line("M48 64H80L60 99", BLUE, 12)
 
 
 def egg(d):
@@ -301,19 +289,27 @@ def speeding_car(d):
         props.car(d)
 
 
+def busy_shop(d):
+    """The picture of the offer that speeds up every attraction."""
+    with d.placed(56, 62, 0.9):
+        shop(d)
+    with d.placed(98, 84, 0.62, turn=6):
+        props.bolt(d)
+
+
 def sprites():
     painters = {
         "seat": seat, "queue": queue, "head": props.person, "people": props.crowd, "manager": manager,
-        "attendant": attendant, "bed": bed, "hotel": hotel, "parking": parking, "gift": gift, "shop": shop, "tasks": tasks,
-        "toy": bear, "album": album, "stats": statistics, "wheel": wheel, "calendar": calendar, "egg": egg,
-        "megaphone": megaphone, "trophy": trophy, "map": city_map, "build": hammer, "moon": moon, "bell": bell,
+        "attendant": attendant, "bed": bed, "hotel": hotel, "gift": gift, "shop": shop, "tasks": tasks,
+        "toy": bear, "album": album, "stats": statistics, "wheel": wheel, "egg": egg,
+        "megaphone": megaphone, "trophy": trophy, "map": city_map, "build": hammer, "moon": moon,
         "newspaper_on": newspaper, "radiostation_on": radio, "tv_on": television, "phone_on": phone,
         "call_cruise": props.with_badge(props.ship, bell), "fast_car": speeding_car,
     }
     for name, paint in painters.items():
         yield f"icon_{name}", icon(paint)
-    shown_large = {"car": props.car, "cruise": props.ship, "sentrybox": toll_booth, "helicopter": helicopter,
-                   "crown": props.crown, "billboard": billboard}
+    shown_large = {"car": props.car, "cruise": props.ship, "toll": toll_booth, "helicopter": helicopter,
+                   "crown": props.crown, "billboard": billboard, "sentrybox": busy_shop}
     for name, paint in shown_large.items():
         yield f"icon_{name}", icon(paint, sharp_to=384)
     yield "increase_visitors", icon(props.with_badge(props.crowd, props.up_arrow))

@@ -31,14 +31,14 @@ def grass():
               for x in spread(0, side, 5) for y in spread(-side, 0, 6)]
     for index, (x, y) in enumerate(places):
         if index % 4 == 0:
-            pen.ellipse(min(max(x, 50), side - 50), min(max(y, 25 - side), -25), 46, 21, light(GRASS, 0.09))
+            pen.ellipse(min(max(x, 50), side - 50), min(max(y, 25 - side), -25), 46, 21, light(colours.TURF, 0.07))
     for index, (x, y) in enumerate(places):
         if index % 7 == 3:
             _flower(pen.at(x, y), WHITE)
         else:
-            _tuft(pen.at(x, y), mix(GRASS, LEAF, 0.42) if index % 3 else light(GRASS, 0.35))
+            _tuft(pen.at(x, y), mix(GRASS, LEAF, 0.62) if index % 3 else light(GRASS, 0.15))
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{side}" height="{side}" data-pivot="0 {side}">'
-            f'<rect width="{side}" height="{side}" fill="{GRASS}"/>'
+            f'<rect width="{side}" height="{side}" fill="{colours.TURF}"/>'
             f'<g stroke-linecap="round">{"".join(pic.sheet.elements)}</g></svg>')
 
 
@@ -130,7 +130,7 @@ def sunflowers():
         pen.star(0, 21, 11, SUN, 9, 0.7)
         pen.circle(0, 21, 4.2, mix(BROWN, WOOD, 0.3))
 
-    return _rows(_bed(mix(GRASS, LEAF, 0.5)), 6, 10, LEAF, plant)
+    return _rows(_bed(mix(GRASS, LEAF, 0.7)), 6, 10, LEAF, plant)
 
 
 def wheat():

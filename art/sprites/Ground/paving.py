@@ -3,7 +3,7 @@
 import random
 
 from kit.iso import Picture
-from kit.palette import CORAL, CREAM, ORANGE, PAVING, SAND, SEA, SUN, TEAL, WHITE, WOOD, dark, light, mix
+from kit.palette import CORAL, CREAM, ORANGE, PAVING, SAND, SEA, SUN, WHITE, WOOD, dark, light, mix
 from kit.pen import spread
 from map import colours, layout
 
@@ -13,17 +13,9 @@ def block():
     pic = Picture()
     floor, half, front = pic.floor(), layout.HALF_PLOT, layout.FORECOURT.v0
     floor.rect(-half - 9, front + 6, 2 * half + 18, half - front + 3, colours.KERB, 12)
-    floor.rect(-half, front - 4, 2 * half, half - front + 4, light(PAVING, 0.35))
-    tile = 33
-    for column in range(10):
-        for row in range(6):
-            if (column + row) % 2:
-                floor.rect(-half + column * tile, -half - (row + 1) * tile, tile, tile, mix(PAVING, ORANGE, 0.1))
+    floor.rect(-half, front + 3, 2 * half, half - front - 3, colours.FORECOURT, 6)
     runner = [(0, -half), *layout.QUEUE, (-14, layout.QUEUE[-1][1])]
-    floor.line(runner, WHITE, 35)
-    floor.line(runner, light(CORAL, 0.42), 29)
-    for slot in layout.QUEUE:
-        floor.circle(*slot, 5, light(CORAL, 0.72))
+    floor.line(runner, mix(colours.FORECOURT, WOOD, 0.3), 30)
 
     floor.rect(-half + 3, -half + 3, 2 * half - 6, 2 * half - 6, colours.TRACK, 8)
     floor.rect(-half + 14, -half + 14, 2 * half - 28, 2 * half - 28, light(SAND, 0.3), 14)
@@ -46,7 +38,7 @@ def hotel_grounds():
     floor, grounds = pic.floor(), layout.HOTEL_GROUNDS.moved([-part for part in layout.HOTEL])
     front = grounds.v0 + layout.HALF_STREET
     floor.rect(grounds.u0 + 8, front + 6, grounds.u1 - grounds.u0 + 1, grounds.v1 - front + 3, colours.KERB, 10)
-    floor.rect(grounds.u0, front - 4, grounds.u1 - grounds.u0, grounds.v1 - front + 4, PAVING)
+    floor.rect(grounds.u0, front + 3, grounds.u1 - grounds.u0, grounds.v1 - front - 3, colours.FORECOURT)
     return pic.svg(0.7)
 
 
@@ -68,26 +60,23 @@ def flagstones(seed, colour):
     pic, chance = Picture(), random.Random(seed)
     places = [(row * 14 + column * 29 - 45, row * 21 - 30) for row in range(3) for column in range(2)]
     for u, v in chance.sample(places, 4):
-        tone = chance.choice([light(colour, 0.55), mix(colour, WOOD, 0.13)])
+        tone = chance.choice([light(colour, 0.22), dark(colour, 0.07)])
         pic.floor().rect(u, v, 26, 18, tone, 4)
     return pic.svg()
 
 
-def rosette(colour):
+def rosette():
     pic = Picture()
-    floor = pic.floor()
-    floor.circle(0, 0, 50, mix(PAVING, colour, 0.4))
-    floor.circle(0, 0, 44, light(PAVING, 0.6))
-    floor.at(0, 0, turn=45).star(0, 0, 32, mix(PAVING, SUN, 0.6), 4, 0.4)
-    floor.star(0, 0, 42, mix(PAVING, colour, 0.55), 4, 0.3)
-    floor.circle(0, 0, 6, light(PAVING, 0.6))
+    floor, inlay = pic.floor(), light(colours.PAVEMENT, 0.4)
+    floor.circle(0, 0, 44, None, stroke=inlay, width=5)
+    floor.star(0, 0, 38, inlay, 4, 0.3)
     return pic.svg()
 
 
 def wave_mosaic():
     """200 units of the pattern down the middle of the promenade, along u."""
     pic = Picture()
-    for v, colour in ((-13, WHITE), (13, mix(colours.PROMENADE, CORAL, 0.3))):
+    for v, colour in ((-13, light(colours.PROMENADE, 0.35)), (13, mix(colours.PROMENADE, CORAL, 0.2))):
         crests = "".join(f" Q {u + 25} {v + side} {u + 50} {v}" for u, side in zip(range(-100, 100, 50), (18, -18) * 2))
         pic.floor().path(f"M -100 {v}{crests}", None, stroke=colour, width=9)
     return pic.svg()
@@ -137,9 +126,8 @@ def sprites():
     yield "ground_pool", pool()
     yield "ground_hotel", hotel_grounds()
     for index in range(3):
-        yield f"ground_flagstones_{index}", flagstones(index, PAVING)
-    yield "ground_rosette_0", rosette(TEAL)
-    yield "ground_rosette_1", rosette(CORAL)
+        yield f"ground_flagstones_{index}", flagstones(index, colours.PAVEMENT)
+    yield "ground_rosette", rosette()
     yield "ground_mosaic", wave_mosaic()
     yield "ground_lane_dashes", lane_dashes()
     for name, turn in (("u", 0), ("v", 90), ("back_u", 180), ("back_v", 270)):

@@ -1,7 +1,7 @@
 """The seaside in front of which the help pages pose their buildings and prizes."""
 
 from kit.palette import BLUE, SAND, SEA, SKY, SUN, WHITE, light, mix
-from kit.ui.drawing import Drawing, edge, shade
+from kit.ui.drawing import Drawing, shade
 from kit.ui.paths import box, disc, oval
 
 WIDTH, HEIGHT = 880, 480
@@ -35,7 +35,7 @@ def shore():
         d.fill(beach(TIDE_LINE + 14), d.gradient(light(SAND, 0.4), SAND))
         for x, y in ((40, 370), (230, 455), (400, 345), (560, 462), (700, 350), (845, 380)):
             d.fill(oval(x, y, 7, 3) + oval(x + 16, y + 6, 4, 2), shade(SAND, 0.15))
-    d.line(frame, edge(SAND), 4)
+    d.line(frame, shade(SAND, 0.25), 6)
     return d.svg()
 
 

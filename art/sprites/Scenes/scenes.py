@@ -18,7 +18,7 @@ def framed(paint):
     frame = box(4, 4, WIDTH - 8, HEIGHT - 8, 40)
     with d.inside(frame):
         paint(d)
-    d.line(frame, WHITE, 8)
+    d.line(frame, shade(SAND, 0.25), 6)
     return d.svg()
 
 
@@ -140,6 +140,26 @@ def rope(d, posts):
             d.solid(disc(0, -62, 9), SUN, depth=2)
 
 
+def admirer(d, clothes, hair, gown):
+    """Stands on the origin, and waves to the right."""
+    d.fill(oval(0, 0, 30, 7), MIDNIGHT, 0.45)
+    for x in (-10, 10):
+        d.tube(f"M{x} -30V-5", props.SKIN if gown else MIDNIGHT, 10)
+    d.tube("M-17 -62L-28 -40M17 -62L38 -88", props.SKIN if gown else clothes, 9)
+    for x, y in ((-29, -38), (40, -92)):
+        d.solid(disc(x, y, 6), props.SKIN, depth=1, outline=2)
+    hem, hem_y = (30, -16) if gown else (21, -26)
+    d.solid(polygon((-18, -72), (18, -72), (hem, hem_y), (-hem, hem_y), blunt=8), clothes, depth=4)
+    if gown:
+        d.line("M-20 -50H20", WHITE, 5)
+        d.solid(box(-31, -122, 62, 56, 28, 12), hair, depth=3)
+    else:
+        d.fill(polygon((-9, -70), (9, -70), (0, -42)), WHITE)
+        d.fill(polygon((-8, -68), (8, -60), (8, -68), (-8, -60)), RED)
+    with d.placed(0, -80, 0.82):
+        props.head(d, hair)
+
+
 def gala(d):
     middle, floor = WIDTH / 2, 240
     sky(d, "#38217E", PURPLE, PINK)
@@ -153,11 +173,11 @@ def gala(d):
     carpet = polygon((middle - 70, floor), (middle + 70, floor), (middle + 190, HEIGHT + 8), (middle - 190, HEIGHT + 8))
     d.fill(carpet, d.gradient(CORAL, shade(RED, 0.15)))
     d.line(carpet, SUN, 6)
-    for side, guests in ((-1, ((TEAL, SUN), (CORAL, NAVY))), (1, ((SUN, props.HAIR), (BLUE, ORANGE)))):
+    for side, crowd in ((-1, ((TEAL, SUN, True), (BLUE, NAVY, False))), (1, ((CREAM, props.HAIR, False), (PINK, ORANGE, True)))):
         palm(d, middle + side * 390, 290, 1.05, "#2C1C6B", "#2C1C6B", mirror=side > 0)
-        for index, (shirt, hair) in enumerate(guests):
-            with d.placed(middle + side * (205 + index * 100), 244 + index * 52, 0.8 + index * 0.25):
-                props.person(d, shirt, hair)
+        for index, look in enumerate(crowd):
+            with d.moved(middle + side * (215 + index * 100), 296 + index * 62, 0.9 + index * 0.25, mirror=side > 0):
+                admirer(d, *look)
         rope(d, [(middle + side * (100 + step * 56), 262 + step * 54, 0.75 + step * 0.2) for step in range(3)])
 
 
@@ -165,9 +185,12 @@ def cloud_bank():
     d = Drawing(1000, 560, scale=0.6)
     puffs = ((150, 330, 130), (300, 220, 160), (520, 190, 175), (720, 250, 150), (860, 340, 120), (680, 400, 140),
              (470, 390, 155), (280, 410, 125))
-    for colour, lift, shrink in (("#B9DCF7", 0, 0), ("#E4F3FF", 14, 8), (WHITE, 34, 26)):
-        for x, y, radius in puffs:
-            d.fill(disc(x - lift * 0.4, y - lift * 0.6, radius - shrink), colour)
+    for x, y, radius in puffs:
+        d.fill(disc(x, y, radius), "#A9D2F4", blur=5)
+    for x, y, radius in puffs:
+        d.fill(disc(x - 4, y - 8, radius - 10), "#D9EDFD")
+    for x, y, radius in puffs:
+        d.fill(disc(x - 12, y - 30, radius - 40), WHITE, blur=14)
     return d.svg()
 
 

@@ -28,12 +28,11 @@ namespace {
 constexpr int kFastThroughSeconds = 345600;
 /// The test saves up for a target that this many minutes of income would reach.
 constexpr double kMinutesOfPatience = 4;
-constexpr double kSecondsPerMinute = 60;
 
 bool IsAffordable(const BigNumber& cost) { return GameDataManager::Instance().CurrencyIsEnough(ItemType::Cash, cost); }
 
 bool IsWithinReach(const BigNumber& target) {
-  BigNumber soon = InstanceManager::BuildingManager().GetAllBuildingIncome(kSecondsPerMinute);
+  BigNumber soon = InstanceManager::BuildingManager().GetAllBuildingIncome(TimeUtils::Minute_To_Second);
   return soon.Multiply(kMinutesOfPatience).Add(GameDataManager::Instance().CashCount()).IsBiggerThan(target);
 }
 
@@ -146,7 +145,7 @@ void NumericalTest::LogLine(const std::string& text) {
   const std::filesystem::path file = LogFile();
   std::filesystem::create_directories(file.parent_path());
   std::ofstream log(file, std::ios::app);
-  if (!(log << text << TimeUtils::GetTimeByTwoDisplay(Time::Now()) << std::endl))
+  if (!(log << text << TimeUtils::GetTimeByTwoDisplay(Time::Now()) << '\n').flush())
     Raise("cannot write {}", file.string());
 }
 

@@ -12,6 +12,7 @@
 #include "core/wallet/GameDataManager.h"
 #include "features/tasks/ChallengeManager.h"
 #include "features/toys/ToyEffectManager.h"
+#include "platform/base/Lists.h"
 #include "platform/sdk/OutsideServices.h"
 #include "services/analytics/AdjustHelper.h"
 #include "services/offers/MaxAdManager.h"
@@ -27,7 +28,7 @@ void ReportProgression(const std::string& category, const std::string& step) {
 
 /// Whether the list had to be given the building.
 bool AddMissing(std::vector<BuildingType>& list, BuildingType type) {
-  const bool missing = std::ranges::find(list, type) == list.end();
+  const bool missing = !Contains(list, type);
   if (missing) list.push_back(type);
   return missing;
 }
@@ -168,7 +169,7 @@ void BuildingManager::SynchronousBuildingPotData() {
 }
 
 bool BuildingManager::HasShownBar() {
-  return std::ranges::count(CommonDataHandler::Instance().HaveShowBuildEffectList(), BuildingType::Bar) > 0;
+  return Contains(CommonDataHandler::Instance().HaveShowBuildEffectList(), BuildingType::Bar);
 }
 
 void BuildingManager::PlayAdVideo(PlayOccasion occasion) const {

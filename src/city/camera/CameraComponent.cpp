@@ -11,6 +11,7 @@
 #include "core/time/GameTimeManager.h"
 #include "core/time/TimeUtils.h"
 #include "core/wallet/GameDataManager.h"
+#include "platform/base/Lists.h"
 #include "screens/tutorial/GuideManager.h"
 #include "ui/sound/AudioClipType.h"
 #include "ui/sound/SoundManager.h"
@@ -79,7 +80,7 @@ void CameraComponent::FlyIn() {
 
 void CameraComponent::GlideToNewBuilding(BuildingType type) {
   std::vector<BuildingType> shown = CommonDataHandler::Instance().HaveShowBuildEffectList();
-  if (type == BuildingType::Restaurant || std::ranges::count(shown, type) > 0) return;
+  if (type == BuildingType::Restaurant || Contains(shown, type)) return;
   if (type == BuildingType::Bar) InstanceManager::BuildingManager().SynchronousBuildingPotData();
   targetPos = InstanceManager::BuildingManager().CameraShowPots().at(Blocks::IndexOf(type));
   GameDataManager::Instance().IsCanMove = false;
@@ -106,8 +107,7 @@ void CameraComponent::ShowRateUsView() {
       data.OpenRateUsViewTimetemp() != 0 && TimeUtils::IsSameDay(data.OpenRateUsViewTimetemp(), now);
   if (TimeUtils::IsSameDay(data.FirstLoginTime(), now) || data.HasBeenEvaluated() || wasAskedToday) return;
   std::vector<int> cities = data.HaveShowRateUpViewCityIdList();
-  if (GameUIUtils::GetCurrentTopWindow() != WindowID::MainView || std::ranges::count(cities, data.CurrentCityId()) > 0)
-    return;
+  if (GameUIUtils::GetCurrentTopWindow() != WindowID::MainView || Contains(cities, data.CurrentCityId())) return;
   cities.push_back(data.CurrentCityId());
   data.SetHaveShowRateUpViewCityIdList(cities);
 }

@@ -61,6 +61,7 @@ PlaneRewardConfigModel& PlaneManager::Gift() const {
 ItemType PlaneManager::GetPlaneRewardType() {
   auto& row = CsvReaderManager::Instance().PlaneRewardConfigDic().at(CommonDataHandler::Instance().CurrentCityId());
   std::vector<RandomObject> kinds;
+  kinds.reserve(row.RewardWeight.size());
   for (const int weight : row.RewardWeight) kinds.emplace_back(weight, static_cast<int>(kinds.size()));
   const double luck = InstanceManager::ToyEffectManager().MIllionSirEffectValue();
   const int kind = RandomUtils::GetRandomListByWeight(RandomUtils::GetWeightByEffect(kinds, luck, {kGoldGift}));

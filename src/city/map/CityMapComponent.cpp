@@ -115,12 +115,12 @@ void CityMapComponent::UpdateHintPrices() {
 
 void CityMapComponent::ShowNextBlock() {
   if (!Blocks::IsNextOnOffer()) return;
-  const std::optional<BuildingType> next = Blocks::Next();
-  const Plot& plot = plots.at(*next);
+  const BuildingType next = Blocks::Next().value();
+  const Plot& plot = plots.at(next);
   plot.block->Object().SetActive(true);
   plot.building->SetActive(false);
   plot.tip->Object().SetActive(true);
-  plot.tip->InitItem(IdOf(*next), false);
+  plot.tip->InitItem(IdOf(next), false);
   plot.block->SetTint(Blocks::kUnbought);
 }
 

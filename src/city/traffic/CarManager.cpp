@@ -104,6 +104,7 @@ CarComponent& CarManager::SpawnCar() const {
 void CarManager::SetCarDepth(Node& car, int lane) { car.Get<CarComponent>().SetDepth(2 * lane + 2); }
 
 void CarManager::UpdateCarState() {
+  // NOLINTNEXTLINE(modernize-loop-convert): a payment sends messages, whose listeners may add a lane.
   for (size_t lane = 0; lane < carQueueDic.size(); ++lane) UpdateLane(carQueueDic[lane]);
   CheckTraffic();
 }

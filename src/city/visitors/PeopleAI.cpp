@@ -1,12 +1,12 @@
 #include "city/visitors/PeopleAI.h"
 
-#include <algorithm>
 #include <array>
 
 #include "city/buildings/BuildingManager.h"
 #include "city/traffic/CarManager.h"
 #include "city/visitors/PeopleManager.h"
 #include "core/base/InstanceManager.h"
+#include "platform/base/Lists.h"
 #include "platform/base/Time.h"
 #include "platform/templates/Fields.h"
 #include "ui/pools/PoolManager.h"
@@ -139,7 +139,7 @@ void PeopleAI::FixOrientation(int slot) {
 
 void PeopleAI::LeaveBuilding() {
   isFillInNavigate = false;
-  if (std::ranges::count(kBuildingsLeftDirectly, static_cast<BuildingType>(novPoint)) > 0) return ToNextBuilding(true);
+  if (Contains(kBuildingsLeftDirectly, static_cast<BuildingType>(novPoint))) return ToNextBuilding(true);
   WalkToReferencePoint(Goal::BackToReferencePoint, "排队点回参考点");
 }
 

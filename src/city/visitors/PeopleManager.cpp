@@ -10,6 +10,7 @@
 #include "core/utils/RandomUtils.h"
 #include "features/tasks/ChallengeManager.h"
 #include "features/toys/ToyEffectManager.h"
+#include "platform/base/Lists.h"
 #include "platform/base/Time.h"
 #include "ui/resources/ResourcesHelper.h"
 
@@ -59,7 +60,7 @@ bool PeopleManager::RemovePointId(const Node& visitor, int id, bool isRealEnter)
   tried.push_back(id);
   if (isRealEnter) ++model.RealEnterBuildingNum;
   for (const auto& [type, record] : InstanceManager::BuildingManager().UnlockedBulidingDataDic()) {
-    const bool known = std::ranges::count(tried, IdOf(type)) + std::ranges::count(model.BuildingIdList, IdOf(type)) > 0;
+    const bool known = Contains(tried, IdOf(type)) || Contains(model.BuildingIdList, IdOf(type));
     if (!known) model.BuildingIdList.push_back(IdOf(type));
   }
   return true;

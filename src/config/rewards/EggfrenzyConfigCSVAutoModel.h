@@ -1,27 +1,14 @@
 #pragma once
 
-#include "config/table/TableRow.h"
+#include "config/rewards/NumberedPrize.h"
 
 namespace seafront::inline CSV::inline AutoConfigCsv {
 
 /// One prize of the egg game.
-struct EggfrenzyConfigCSVAutoModel {
+struct EggfrenzyConfigCSVAutoModel : NumberedPrize {
   static constexpr std::string_view kPath = "CSV/eggfrenzy_config";
 
-  static EggfrenzyConfigCSVAutoModel Read(const TableRow& row) {
-    return {
-        .reward_id = row["reward_id"].As<int>(),
-        .category = row["category"].As<int>(),
-        .item_id = row["item_id"].As<int>(),
-        .amt = row["amt"].As<float>(),
-    };
-  }
-  int Key() const { return reward_id; }
-
-  int reward_id = 0;
-  int category = 0;  ///< 0 cash, 1 gold bricks, 2 a card box.
-  int item_id = 0;
-  float amt = 0;
+  static EggfrenzyConfigCSVAutoModel Read(const TableRow& row) { return {NumberedPrize::Read(row)}; }
 };
 
 }  // namespace seafront::inline CSV::inline AutoConfigCsv

@@ -24,7 +24,8 @@ struct CSVReaderOptions {
 
   /// Fills `member` from `column`: by the member's type when `autoParsed` is set or there is no `parse`.
   template <class Value>
-  void AddParser(const std::string& column, Value T::*member, std::type_identity_t<ParseFunc<Value>> parse = {}) {
+  void AddParser(const std::string& column, Value T::*member,
+                 const std::type_identity_t<ParseFunc<Value>>& parse = {}) {
     parsers[column] = [member, parse](T& row, std::string_view cell, bool automatic) {
       row.*member = automatic || !parse ? BaseAutoCSVReader::TypeTransaction<Value>(cell) : parse(cell);
       if constexpr (std::is_same_v<Value, std::string>) return row.*member;

@@ -34,7 +34,7 @@ class CommonDataHandler : public Singleton<CommonDataHandler> {
   class Getter {
    public:
     explicit Getter(Datakey key) : key(key) {}
-    Getter(Datakey key, T fallback) : key(key), makeDefault([fallback] { return fallback; }) {}
+    Getter(Datakey key, const T& fallback) : key(key), makeDefault([fallback] { return fallback; }) {}
 
     T operator()() const { return Instance().Get(key, makeDefault ? makeDefault() : T()); }
     Datakey Key() const { return key; }

@@ -93,7 +93,7 @@ class CustomPlayerPrefes {
   }
 
   template <class T>
-  static std::optional<T> Parse(std::string text) {
+  static std::optional<T> Parse(const std::string& text) {
     if constexpr (IsComplexObject<T>) {
       try {
         return Json::Read<T>(text);

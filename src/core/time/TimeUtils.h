@@ -20,6 +20,7 @@ class TimeUtils {
   };
 
   static constexpr UtcTime Epoch{};
+  static constexpr int Minute_To_Second = 60;
   static constexpr int Hour_To_Second = 3600;
   static constexpr int Day_To_Second = 86400;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/Lists.h"
 #include "platform/base/Numeric.h"
 #include "platform/base/Random.h"
 
@@ -12,6 +13,7 @@ int RandomUtils::GetRandomListByWeight(const std::vector<RandomObject>& list) {
   double total = 0;
   for (const RandomObject& entry : list) total += entry.Weight() + 1.0;
   std::vector<double> scores;
+  scores.reserve(list.size());
   for (const RandomObject& entry : list) scores.push_back(entry.Weight() + 1.0 + GetRandom(0, Truncate(total)));
   return list[std::ranges::max_element(scores) - scores.begin()].Number();
 }
@@ -20,7 +22,7 @@ std::vector<RandomObject> RandomUtils::GetWeightByEffect(std::vector<RandomObjec
                                                          const std::vector<int>& effectPosition) {
   constexpr double kWholeWeight = 100000;
   const auto isListed = [&](const RandomObject& entry) {
-    return std::ranges::count(effectPosition, &entry - originWeightList.data()) > 0;
+    return Contains(effectPosition, &entry - originWeightList.data());
   };
   double total = 0;
   double listed = 0;

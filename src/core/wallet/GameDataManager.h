@@ -13,9 +13,9 @@ namespace seafront {
 /// A cost or a reward, in whichever kind of number the caller has it.
 class GoodsAmount {
  public:
-  GoodsAmount(const BigNumber& amount) : value(amount) {}
-  GoodsAmount(double amount) : value(amount) {}
-  GoodsAmount(std::integral auto amount) : value(static_cast<double>(amount)) {}
+  explicit(false) GoodsAmount(const BigNumber& amount) : value(amount) {}
+  explicit(false) GoodsAmount(double amount) : value(amount) {}
+  explicit(false) GoodsAmount(std::integral auto amount) : value(static_cast<double>(amount)) {}
 
  private:
   friend class GameDataManager;

@@ -1,7 +1,7 @@
 #include "features/daily/RewardRow.h"
 
 #include "config/AutoCsvReaderManager.h"
-#include "features/toys/CardBoxOpener.h"
+#include "features/toys/draws/CardBoxOpener.h"
 #include "platform/base/Numeric.h"
 #include "ui/rewards/CommonButton.h"
 

@@ -1,9 +1,9 @@
 #include "features/daily/SubscriptionView.h"
 
 #include "features/daily/GeneralRewardManager.h"
-#include "features/toys/CardBoxOpener.h"
+#include "features/toys/draws/CardBoxOpener.h"
 #include "platform/templates/Fields.h"
-#include "ui/localization/WidgetLooks.h"
+#include "ui/prices/WidgetLooks.h"
 #include "ui/rewards/CommonButton.h"
 #include "ui/sound/SoundManager.h"
 

@@ -12,8 +12,8 @@
 #include "services/offers/ShowAdPlace.h"
 #include "services/offers/VideoHelper.h"
 #include "ui/localization/SetUILocalize.h"
-#include "ui/localization/WidgetLooks.h"
 #include "ui/prices/PriceButton.h"
+#include "ui/prices/WidgetLooks.h"
 #include "ui/rewards/CommonButton.h"
 #include "ui/sound/SoundManager.h"
 
@@ -23,7 +23,6 @@ namespace {
 
 constexpr int kCashCampaign = 1;
 constexpr int kOfferCampaign = 2;
-constexpr int kSecondsInMinute = 60;
 
 bool IsAnyCampaignShown() {
   const auto& marketing = InstanceManager::MarketingManager();
@@ -53,7 +52,7 @@ void MarkingItemComponent::SetData(int index) {
   currentItemIndex = index;
   SetUILocalize(adNameUILabel, Campaign().AdName);
   increasePersonUILabel->SetText(MarketingManager::BonusText(index));
-  increaseTimeUILabel->SetText(Format("{0}", Campaign().AdPeroid / kSecondsInMinute));
+  increaseTimeUILabel->SetText(Format("{0}", Campaign().AdPeroid / TimeUtils::Minute_To_Second));
   costBtnGo->Object().OnClick([this] { ClickBtn(); });
   videoBtnGo->Object().OnClick([this] { ClickVideoBtn(); });
   RefeshClickBtnShow();
@@ -77,7 +76,7 @@ const MarketingConfigModel& MarkingItemComponent::Campaign() const {
 }
 
 bool MarkingItemComponent::IsThisRunning() const {
-  return IsAnyCampaignShown() && InstanceManager::MarketingManager().LastCampaign()->Type == currentItemIndex;
+  return IsAnyCampaignShown() && InstanceManager::MarketingManager().LastCampaign().value().Type == currentItemIndex;
 }
 
 void MarkingItemComponent::RefeshClickBtnShow() {

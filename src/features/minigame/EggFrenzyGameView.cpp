@@ -150,12 +150,12 @@ void EggFrenzyGameView::SendReward(Vec2 position) {
 
 void EggFrenzyGameView::MoveTo(Node& icon, Vec2 target, float smoothTime, const Action& onArrival) {
   icon.SetWorldPosition(
-      SmoothDamp(icon.WorldPosition(), target, flight->velocity, smoothTime, kFlightMaxSpeed, Time::kFixedStep));
+      SmoothDamp(icon.WorldPosition(), target, flight.value().velocity, smoothTime, kFlightMaxSpeed, Time::kFixedStep));
   if (Distance(icon.WorldPosition(), target) <= kLandingDistance) onArrival();
 }
 
 void EggFrenzyGameView::OnPopItemReachTarget() {
-  flight->total->Restart();
+  flight.value().total->Restart();
   flight.reset();
   popItem->Object().SetActive(false);
   CountLastReward();

@@ -6,7 +6,7 @@
 #include "platform/templates/Fields.h"
 #include "services/offers/ShowAdPlace.h"
 #include "ui/localization/SetUILocalize.h"
-#include "ui/localization/WidgetLooks.h"
+#include "ui/prices/WidgetLooks.h"
 #include "ui/rewards/CommonButton.h"
 #include "ui/sound/SoundManager.h"
 

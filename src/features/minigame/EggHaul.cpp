@@ -1,6 +1,6 @@
 #include "features/minigame/EggHaul.h"
 
-#include "features/toys/CardBoxOpener.h"
+#include "features/toys/draws/CardBoxOpener.h"
 #include "platform/base/Numeric.h"
 
 namespace seafront {

@@ -14,6 +14,7 @@
 #include "core/save/CommonDataHandler.h"
 #include "core/wallet/GameDataManager.h"
 #include "features/marketing/MarketingManager.h"
+#include "platform/base/Lists.h"
 #include "platform/base/Numeric.h"
 #include "platform/json/Json.h"
 #include "screens/tutorial/GuideManager.h"
@@ -151,7 +152,7 @@ void ChallengeManager::RefeshTaskItemState(TaskItemLocalSaveData& task, int coun
 
 bool ChallengeManager::HasFinishTaskById(int id) const {
   const auto* running = FindRunning(id);
-  return std::ranges::count(tasksLocalSaveData.finishTasks, id) > 0 || (running != nullptr && running->IsComplete());
+  return Contains(tasksLocalSaveData.finishTasks, id) || (running != nullptr && running->IsComplete());
 }
 
 const std::vector<TaskItemLocalSaveData>& ChallengeManager::GetCurDoingTasks() {
@@ -205,8 +206,7 @@ void ChallengeManager::NewTasks(int num, Pool guide, int pos) {
 
 bool ChallengeManager::CanHandOut(const ChallengeConfigModel& row, int pos, Pool guide) const {
   return row.IsValiable && (pos == kAnyTab || row.posTab == pos) && (row.guideMission == 1) == (guide == Pool::Guide) &&
-         std::ranges::count(tasksLocalSaveData.finishTasks, row.ChallengeId) == 0 &&
-         FindRunning(row.ChallengeId) == nullptr &&
+         !Contains(tasksLocalSaveData.finishTasks, row.ChallengeId) && FindRunning(row.ChallengeId) == nullptr &&
          !(static_cast<TaskType>(row.ChallengeType) == TaskType::BuyPlot && IsInLastBlock());
 }
 

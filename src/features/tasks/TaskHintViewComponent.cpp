@@ -1,10 +1,9 @@
 #include "features/tasks/TaskHintViewComponent.h"
 
-#include <algorithm>
-
 #include "features/tasks/ChallengeManager.h"
 #include "features/tasks/TaskDisplay.h"
 #include "platform/animation/Tween.h"
+#include "platform/base/Lists.h"
 #include "platform/templates/Fields.h"
 #include "ui/windows/GameUIUtils.h"
 
@@ -38,7 +37,7 @@ void TaskHintViewComponent::Bind(Fields& fields) {
 
 void TaskHintViewComponent::ShowAnima(int taskId) {
   if (display) {
-    if (std::ranges::count(taskIdList, taskId) == 0) taskIdList.push_back(taskId);
+    if (!Contains(taskIdList, taskId)) taskIdList.push_back(taskId);
     return;
   }
   const auto& row = TaskRow(taskId);

@@ -11,15 +11,11 @@
 #include "core/base/InstanceManager.h"
 #include "core/messages/MessageManager.h"
 #include "core/save/CommonDataHandler.h"
+#include "platform/base/Lists.h"
 #include "platform/json/Json.h"
 
 namespace seafront::inline Toy {
 namespace {
-
-template <class T>
-bool Holds(const std::vector<T>& list, const T& value) {
-  return std::ranges::find(list, value) != list.end();
-}
 
 int CopiesForLevel(const ToyConfigModel& row, size_t level) {
   return std::accumulate(row.ToyUpgradeNumList.begin(), row.ToyUpgradeNumList.begin() + std::ptrdiff_t(level), 0);
@@ -90,9 +86,9 @@ bool ToyManager::HasItBeenObtained(int toyId) const {
 
 void ToyManager::UpdateNewGetToyIdList(bool isGet, int toyId) {
   CommonDataHandler& saved = CommonDataHandler::Instance();
-  const bool wasCleared = Holds(NewExpireGetToyIdList, toyId);
+  const bool wasCleared = Contains(NewExpireGetToyIdList, toyId);
   if (isGet) {
-    if (wasCleared || Holds(NewGetToyIdList, toyId)) return;
+    if (wasCleared || Contains(NewGetToyIdList, toyId)) return;
     NewGetToyIdList.push_back(toyId);
     saved.SetNewGetToyIdList(NewGetToyIdList);
     return;
@@ -108,7 +104,7 @@ void ToyManager::HandleCacheToyIdList(int toyId) {
 }
 
 bool ToyManager::IsShowToyRedNode(int toyId) const {
-  return Holds(NewGetToyIdList, toyId) && !Holds(NewExpireGetToyIdList, toyId);
+  return Contains(NewGetToyIdList, toyId) && !Contains(NewExpireGetToyIdList, toyId);
 }
 
 BaseToySaveModel* ToyManager::GetBaseToySaveModelById(const std::string& id) {
@@ -174,8 +170,8 @@ bool ToyManager::IsBuildingShown(const ToyConfigModel& row) {
   if (row.ToyBuffBuilding == 0) return true;
   CommonDataHandler& saved = CommonDataHandler::Instance();
   const CityConfigModel& city = CsvReaderManager::Instance().CityConfigDic().at(saved.CurrentCityId());
-  return Holds(city.CanBuildIdList, row.ToyBuffBuilding) &&
-         Holds(saved.HaveShowBuildEffectList(), static_cast<BuildingType>(row.ToyBuffBuilding));
+  return Contains(city.CanBuildIdList, row.ToyBuffBuilding) &&
+         Contains(saved.HaveShowBuildEffectList(), static_cast<BuildingType>(row.ToyBuffBuilding));
 }
 
 void ToyManager::SaveToyIdAndLevelForTest(const std::string& id, int level) {

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "features/toys/BaseToySaveModel.h"
-#include "features/toys/ToyRewardManager.h"
 #include "features/toys/ToyTypes.h"
+#include "features/toys/draws/ToyRewardManager.h"
 #include "ui/windows/BaseWindowContextData.h"
 
 namespace seafront {

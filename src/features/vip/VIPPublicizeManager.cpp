@@ -16,9 +16,6 @@ namespace seafront::inline VIPPublicize {
 
 namespace {
 
-constexpr double kSecondsInMinute = 60;
-constexpr double kSecondsInHour = 3600;
-
 int AddSaturating(int seconds, int more) { return Truncate(static_cast<double>(seconds) + more); }
 
 }  // namespace
@@ -70,13 +67,13 @@ double VIPPublicizeManager::MaxIncomeRewardMulti() {
 int VIPPublicizeManager::OnceAddTimeByVideo() {
   const double minutes = InstanceManager::ToyEffectManager().VideoIncreaseBuyTimeEffectValue();
   return AddSaturating(CsvReaderManager::Instance().BaseConfig().vip_activity_add_once,
-                       Truncate(minutes * kSecondsInMinute));
+                       Truncate(minutes * TimeUtils::Minute_To_Second));
 }
 
 int VIPPublicizeManager::MaxAddTime() {
   const double hours = InstanceManager::ToyEffectManager().VideoIncreaseTotalTimeEffectValue();
   return AddSaturating(CsvReaderManager::Instance().BaseConfig().vip_activity_add_max,
-                       Truncate(hours * kSecondsInHour));
+                       Truncate(hours * TimeUtils::Hour_To_Second));
 }
 
 void VIPPublicizeManager::SaveVIPPublicizeData() const {

@@ -4,6 +4,7 @@ namespace seafront {
 
 class ComponentTypes;
 
+/// The VIP campaign's window and its pieces.
 void RegisterVipComponents(ComponentTypes& types);
 
 }  // namespace seafront

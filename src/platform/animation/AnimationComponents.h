@@ -4,6 +4,7 @@ namespace seafront {
 
 class ComponentTypes;
 
+/// The tweens and the clip player.
 void RegisterAnimationComponents(ComponentTypes& types);
 
 }  // namespace seafront

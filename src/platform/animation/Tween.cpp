@@ -30,8 +30,8 @@ void Tween::Bind(Fields& fields) {
   onFinished = fields.Callback("onFinished");
 }
 
-void Tween::Play(float newDirection) {
-  direction = newDirection;
+void Tween::PlayForward() {
+  direction = 1;
   SetEnabled(true);
   Show(curve.Evaluate(static_cast<float>(progress)));
 }

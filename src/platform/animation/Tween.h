@@ -15,8 +15,7 @@ class Tween : public Component {
   enum class Repeating { Once, Loop, PingPong };
 
   /// Plays on from where the tween stands.
-  void PlayForward() { Play(1); }
-  void PlayReverse() { Play(-1); }
+  void PlayForward();
   /// Goes back to `from` and shows it; the delay applies again.
   void ResetToBeginning();
   /// Resets and plays forward.
@@ -35,7 +34,6 @@ class Tween : public Component {
   virtual void Show(float fraction) = 0;
 
  private:
-  void Play(float newDirection);
   void Animate() override;
 
   std::function<void()> onFinished;

@@ -14,16 +14,16 @@ namespace seafront {
 class FormatArg {
  public:
   template <std::integral T>
-  FormatArg(T number) : value(static_cast<std::int64_t>(number)) {}
-  FormatArg(bool flag) : value(std::string(flag ? "True" : "False")) {}
-  FormatArg(float number) : value(number) {}
-  FormatArg(double number) : value(number) {}
-  FormatArg(std::string text) : value(std::move(text)) {}
-  FormatArg(std::string_view text) : value(std::string(text)) {}
-  FormatArg(const char* text) : value(std::string(text)) {}
+  explicit(false) FormatArg(T number) : value(static_cast<std::int64_t>(number)) {}
+  explicit(false) FormatArg(bool flag) : value(std::string(flag ? "True" : "False")) {}
+  explicit(false) FormatArg(float number) : value(number) {}
+  explicit(false) FormatArg(double number) : value(number) {}
+  explicit(false) FormatArg(std::string text) : value(std::move(text)) {}
+  explicit(false) FormatArg(std::string_view text) : value(std::string(text)) {}
+  explicit(false) FormatArg(const char* text) : value(std::string(text)) {}
   template <class T>
   requires requires(const T& object) { std::string(object.ToString()); }
-  FormatArg(const T& object) : value(object.ToString()) {}
+  explicit(false) FormatArg(const T& object) : value(object.ToString()) {}
 
   /// See `FormatValue`.
   std::string Text(std::string_view style) const;

@@ -17,8 +17,9 @@ PopupList& PopupList::Current() { return *Runtime::Get<CurrentPopupList>().list;
 void PopupList::MakeCurrent() { Runtime::Get<CurrentPopupList>().list = this; }
 
 void PopupList::SetValue(std::string item, Notify notify) {
-  value = item;
-  if (const auto listener = onChange; listener && notify == Notify::Yes) listener(item);
+  value = std::move(item);
+  // A copy, because the listener may set another value.
+  if (const auto listener = onChange; listener && notify == Notify::Yes) listener(std::string(value));
 }
 
 void PopupList::Bind(Fields& fields) {

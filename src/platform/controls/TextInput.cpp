@@ -1,5 +1,6 @@
 #include "platform/controls/TextInput.h"
 
+#include "platform/base/Strings.h"
 #include "platform/input/Input.h"
 #include "platform/templates/Fields.h"
 #include "platform/widgets/Label.h"
@@ -9,8 +10,6 @@ namespace {
 
 constexpr size_t kLongestInput = 256;
 constexpr float kHintAlpha = 0.5F;
-
-bool ContinuesCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0U) == 0x80U; }
 
 }  // namespace
 

@@ -6,7 +6,7 @@
 namespace seafront {
 
 void RegisterInputComponents(ComponentTypes& types) {
-  types.Add<Collider>("Collider");
+  types.Add<Collider>();
   types.Imply("touch", "Collider");
   types.Imply("scrolls", "Collider");
 }

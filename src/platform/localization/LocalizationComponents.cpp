@@ -6,7 +6,7 @@
 namespace seafront {
 
 void RegisterLocalizationComponents(ComponentTypes& types) {
-  types.Add<UILocalize>("UILocalize");
+  types.Add<UILocalize>();
   types.Imply("key", "UILocalize");
 }
 

@@ -7,6 +7,7 @@ namespace {
 
 /// Written so that not-a-number comes out as 0.
 std::uint8_t ToByte(float channel) {
+  // NOLINTNEXTLINE(bugprone-incorrect-roundings): exact for what is not negative, and this runs for every vertex.
   return channel > 0 ? static_cast<std::uint8_t>(std::min(channel, 1.0F) * 255 + 0.5F) : 0;
 }
 

@@ -13,7 +13,7 @@ namespace seafront {
 /// A colour as the renderer takes it: a byte a channel, with premultiplied alpha.
 struct PackedColor {
   PackedColor() = default;
-  PackedColor(const Color& color);  // NOLINT(google-explicit-constructor)
+  explicit(false) PackedColor(const Color& color);
 
   PackedColor operator*(PackedColor other) const;
   bool operator==(const PackedColor&) const = default;

@@ -32,14 +32,14 @@ template <class T>
 class Ref {
  public:
   Ref() = default;
-  Ref(std::nullptr_t) {}  // NOLINT(google-explicit-constructor)
+  explicit(false) Ref(std::nullptr_t) {}
   template <std::derived_from<T> U>
-  Ref(U* target) : target(target), alive(target ? target->alive : nullptr) {}  // NOLINT(google-explicit-constructor)
+  explicit(false) Ref(U* target) : target(target), alive(target ? target->alive : nullptr) {}
+  template <std::derived_from<T> U>
+  explicit(false) Ref(U& target) : Ref(&target) {}
   template <class U>
-  requires std::derived_from<U, T> Ref(U& target) : Ref(&target) {}  // NOLINT(google-explicit-constructor)
-  template <class U>
-  requires std::convertible_to<U*, T*> Ref(const Ref<U>& other)
-      : Ref(other.Get()) {}  // NOLINT(google-explicit-constructor)
+  requires std::convertible_to<U*, T*>
+  explicit(false) Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
   /// Null when the target is gone.
   T* Get() const { return target != nullptr && *alive ? target : nullptr; }

@@ -67,6 +67,7 @@ void Scene::RunPhase(Component::Phase phase, void (Component::*hook)()) {
   const auto& list = phases[phase];
   bool anyIdle = false;
   // By index, and not past the present end: a hook may enlist more.
+  // NOLINTNEXTLINE(modernize-loop-convert)
   for (size_t i = 0, count = list.size(); i < count; ++i) {
     Component& component = *list[i];
     if (component.live && component.started) component.node->Guard([&] { (component.*hook)(); });

@@ -49,6 +49,7 @@ void Scheduler::RunDue() {
   const double now = Time::Now() + kTimeTolerance;
   const std::int64_t frame = Time::Frame();
   // By index, and not past the present end: what runs may start more, which waits for the next frame.
+  // NOLINTNEXTLINE(modernize-loop-convert)
   for (size_t i = 0, count = waiting.size(); i < count; ++i) {
     Timed& timed = *waiting[i];
     if (!timed.stopped && timed.due <= now && timed.firstFrame <= frame) Advance(timed);

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "platform/base/Lists.h"
+
 namespace seafront {
 namespace {
 
@@ -64,7 +66,7 @@ void TemplateBuilder::AddComponents(Plan& plan) const {
   const Element& element = *plan.element;
   std::vector<std::string_view> names;
   const auto want = [&names](std::string_view name) {
-    if (std::ranges::find(names, name) == names.end()) names.push_back(name);
+    if (!Contains(names, name)) names.push_back(name);
   };
   if (element.tag != kPlainTag && element.tag != kWithTag) want(element.tag);
   for (const auto& attribute : element.attributes) {

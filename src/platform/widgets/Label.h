@@ -26,12 +26,10 @@ class Label final : public Widget {
   const std::string& Text() const { return text; }
   void SetText(std::string value);
   float FontSize() const { return style.size; }
-  void SetFontSize(float value) { style.size = value; }
   /// Text typed by the player must be shown without.
   void SetMarkup(bool value) { style.markup = value; }
 
   /// The colour of the outline and the shadow.
-  Color EffectColor() const { return ink.outlineColor; }
   void SetEffectColor(Color value);
   bool HasGradient() const { return ink.footColor.has_value(); }
 

@@ -37,11 +37,6 @@ void Widget::SetHeight(float value) {
   if (std::exchange(height, value) != value) Reshape();
 }
 
-void Widget::SetPivot(Vec2 value) {
-  pivot = value;
-  Reshape();
-}
-
 Rect Widget::Bounds() const {
   const Vec2 size = Size();
   const Vec2 corner = -Pivot() * size;

@@ -26,7 +26,6 @@ class Widget : public Component {
   void SetHeight(float value);
   /// Where the object's position lies in the rectangle, as fractions from its bottom-left corner.
   Vec2 Pivot() const { return pivot ? *pivot : ContentPivot(); }
-  void SetPivot(Vec2 value);
   /// The rectangle in the object's own space.
   virtual Rect Bounds() const;
 

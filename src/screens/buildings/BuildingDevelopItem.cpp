@@ -4,7 +4,7 @@
 #include "platform/templates/Fields.h"
 #include "platform/widgets/Label.h"
 #include "screens/buildings/StageLooks.h"
-#include "ui/localization/WidgetLooks.h"
+#include "ui/prices/WidgetLooks.h"
 
 namespace seafront {
 

@@ -11,8 +11,8 @@
 #include "services/offers/MaxAdManager.h"
 #include "ui/effects/LongProssHelp.h"
 #include "ui/localization/SetUILocalize.h"
-#include "ui/localization/WidgetLooks.h"
 #include "ui/prices/PriceButton.h"
+#include "ui/prices/WidgetLooks.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/windows/GameUIUtils.h"
 

@@ -4,6 +4,7 @@ namespace seafront {
 
 class ComponentTypes;
 
+/// The attractions' windows and their rows.
 void RegisterBuildingWindowComponents(ComponentTypes& types);
 
 }  // namespace seafront

@@ -10,8 +10,8 @@
 #include "ui/effects/LongProssHelp.h"
 #include "ui/localization/SetUILocalize.h"
 #include "ui/localization/UILocalizeKey.h"
-#include "ui/localization/WidgetLooks.h"
 #include "ui/prices/PriceButton.h"
+#include "ui/prices/WidgetLooks.h"
 #include "ui/sound/SoundManager.h"
 
 namespace seafront {

@@ -2,7 +2,7 @@
 
 #include "core/base/InstanceManager.h"
 #include "features/toys/CardBoxManager.h"
-#include "features/toys/ToyFreeRewardManager.h"
+#include "features/toys/draws/ToyFreeRewardManager.h"
 #include "platform/templates/Fields.h"
 #include "screens/main/WindowOpener.h"
 #include "screens/tutorial/GuideManager.h"

@@ -2,13 +2,12 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
 #include "city/helicopter/PlaneManager.h"
 #include "city/ship/ShipManager.h"
 #include "core/base/InstanceManager.h"
 #include "features/buffs/BuildingSpeedUpManager.h"
 #include "platform/base/EnumNames.h"
+#include "platform/base/Lists.h"
 #include "platform/widgets/Sprite.h"
 #include "screens/main/WindowOpener.h"
 #include "services/offers/WatchVideoType.h"
@@ -82,9 +81,7 @@ void MainViewRightComponent::FollowSpeedUp() {
   }
 }
 
-bool MainViewRightComponent::IsListed(FunctionType type) const {
-  return std::ranges::find(functionTypeList, type) != functionTypeList.end();
-}
+bool MainViewRightComponent::IsListed(FunctionType type) const { return Contains(functionTypeList, type); }
 
 void MainViewRightComponent::Append(FunctionType type) {
   const size_t slot = functionTypeList.size();

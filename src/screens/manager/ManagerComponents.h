@@ -4,6 +4,7 @@ namespace seafront {
 
 class ComponentTypes;
 
+/// The manager window and its statistics.
 void RegisterManagerComponents(ComponentTypes& types);
 
 }  // namespace seafront

@@ -8,13 +8,14 @@
 #include "city/traffic/CarManager.h"
 #include "core/base/InstanceManager.h"
 #include "core/time/GameTimeManager.h"
+#include "core/time/TimeUtils.h"
 #include "platform/base/Format.h"
 #include "platform/templates/Fields.h"
 #include "screens/manager/StatisticsItem.h"
 #include "ui/adaptation/AdapterUtils.h"
 #include "ui/localization/SetUILocalize.h"
 #include "ui/localization/UILocalizeKey.h"
-#include "ui/localization/WidgetLooks.h"
+#include "ui/prices/WidgetLooks.h"
 #include "ui/resources/ResourceConst.h"
 #include "ui/resources/ResourcePool.h"
 
@@ -67,15 +68,15 @@ void StatisticsComponent::InitView() {
 }
 
 void StatisticsComponent::ShowBuildingIncome() {
-  ShowPerMinute(buildingIncome, InstanceManager::BuildingManager().GetAllBuildingIncome(StatisticsItem::kMinute));
+  ShowPerMinute(buildingIncome, InstanceManager::BuildingManager().GetAllBuildingIncome(TimeUtils::Minute_To_Second));
 }
 
 void StatisticsComponent::ListBuildings() {
   const auto& buildings = InstanceManager::BuildingManager();
   const auto ids = buildings.UnlockBuildingIdList();
   const auto earnsLess = [&buildings](int id, int other) {
-    return buildings.GetBuildingIncome(static_cast<BuildingType>(other), StatisticsItem::kMinute)
-        .IsBiggerAndNotEquals(buildings.GetBuildingIncome(static_cast<BuildingType>(id), StatisticsItem::kMinute));
+    return buildings.GetBuildingIncome(static_cast<BuildingType>(other), TimeUtils::Minute_To_Second)
+        .IsBiggerAndNotEquals(buildings.GetBuildingIncome(static_cast<BuildingType>(id), TimeUtils::Minute_To_Second));
   };
   const bool compares = ids.size() > 1;
   const auto least = std::ranges::min_element(ids, earnsLess);

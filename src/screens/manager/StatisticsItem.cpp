@@ -1,6 +1,7 @@
 #include "screens/manager/StatisticsItem.h"
 
 #include "city/buildings/BuildingManager.h"
+#include "core/time/TimeUtils.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numeric.h"
 #include "platform/templates/Fields.h"
@@ -25,7 +26,8 @@ void StatisticsItem::UpdateItem(const BuildingManager& buildings, BuildingType t
   buildingLevel->SetText(FormatValue(buildings.GetBuildingData(type).Level));
   SetUILocalize(buildingName, buildings.GetBuildingConfig(type).BuildingName);
   buildingPrice->SetText(buildings.GetBuildingPrice(type, true).ToString());
-  SetUILocalize(buildingIconme, UILocalizeKey::INCOME_INFO, buildings.GetBuildingIncome(type, kMinute));
+  SetUILocalize(buildingIconme, UILocalizeKey::INCOME_INFO,
+                buildings.GetBuildingIncome(type, TimeUtils::Minute_To_Second));
   SetUILocalize(buildingSeats, UILocalizeKey::INCOME_INFO, Truncate(buildings.GetCapacity(type)));
   leastProfitableGo->SetActive(isLeast);
   bestProfitableGo->SetActive(isBest);

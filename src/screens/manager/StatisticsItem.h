@@ -12,9 +12,6 @@ class BuildingManager;
 /// One building's row of the statistics.
 class StatisticsItem final : public ComponentBase {
  public:
-  /// The seconds that a figure of the statistics covers.
-  static constexpr double kMinute = 60;
-
   void UpdateItem(const BuildingManager& buildings, BuildingType type, bool isLeast, bool isBest);
 
  private:

@@ -12,14 +12,14 @@
 #include "platform/templates/Fields.h"
 #include "ui/localization/SetUILocalize.h"
 #include "ui/localization/UILocalizeKey.h"
-#include "ui/localization/WidgetLooks.h"
+#include "ui/prices/WidgetLooks.h"
 
 namespace seafront {
 namespace {
 
 /// "8h" or "8h30m". The minutes are the toy's alone, since the table's limit is whole hours.
 std::string LongestAbsenceText(int baseSeconds, double toyMinutes) {
-  const auto seconds = static_cast<float>(toyMinutes * 60 + baseSeconds);
+  const auto seconds = static_cast<float>(toyMinutes * TimeUtils::Minute_To_Second + baseSeconds);
   const int hours = Truncate(std::floor(seconds / TimeUtils::Hour_To_Second));
   const int minutes = Truncate(toyMinutes) % 60;
   return minutes != 0 ? fmt::format("{}h{}m", hours, minutes) : fmt::format("{}h", hours);

@@ -17,7 +17,7 @@
 #include "services/offers/VideoHelper.h"
 #include "ui/localization/SetUILocalize.h"
 #include "ui/localization/UILocalizeKey.h"
-#include "ui/localization/WidgetLooks.h"
+#include "ui/prices/WidgetLooks.h"
 #include "ui/rewards/CommonButton.h"
 
 namespace seafront {

@@ -1,7 +1,5 @@
 #include "screens/reset/ResetManager.h"
 
-#include <algorithm>
-
 #include "city/buildings/BuildingManager.h"
 #include "city/helicopter/PlaneManager.h"
 #include "city/hotel/HotelManager.h"
@@ -17,6 +15,7 @@
 #include "features/buffs/BuildingSpeedUpManager.h"
 #include "features/marketing/MarketingManager.h"
 #include "features/tasks/ChallengeManager.h"
+#include "platform/base/Lists.h"
 #include "ui/windows/GameUIUtils.h"
 
 namespace seafront {
@@ -99,7 +98,7 @@ void ResetManager::SaveUnlockedTown() {
   auto& saved = CommonDataHandler::Instance();
   auto cities = saved.UnlockedCityIdList();
   const int current = saved.CurrentCityId();
-  if (std::ranges::count(cities, current) > 0) return;
+  if (Contains(cities, current)) return;
   cities.push_back(current);
   saved.SetUnlockedCityIdList(cities);
 }

@@ -4,6 +4,7 @@ namespace seafront {
 
 class ComponentTypes;
 
+/// The settings and help windows.
 void RegisterSettingsComponents(ComponentTypes& types);
 
 }  // namespace seafront

@@ -2,14 +2,13 @@
 
 #include <utility>
 
+#include "platform/base/Strings.h"
+
 namespace seafront::inline Guide {
 namespace {
 
 constexpr char FilterSingBefore = '[';
 constexpr char FilterSingAfter = ']';
-
-/// Whether the byte belongs to a UTF-8 character that began before it.
-bool ContinuesCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0U) == 0x80U; }
 
 }  // namespace
 

@@ -1,9 +1,9 @@
 #include "screens/tutorial/GuideView.h"
 
-#include <algorithm>
 #include <array>
 
 #include "core/base/InstanceManager.h"
+#include "platform/base/Lists.h"
 #include "platform/templates/Fields.h"
 #include "screens/tutorial/BaseGuideStep.h"
 #include "screens/tutorial/GuideManager.h"
@@ -31,7 +31,7 @@ void GuideView::StartGuide() {
   GuideManager& guide = InstanceManager::GuideManager();
   const int index = guide.CurrentGuideIndex();
   if (index >= std::ssize(stepArray)) return;
-  stepArray.at(index)->Init(*backgroundGo, *this, std::ranges::count(kSmilingSteps, index) > 0);
+  stepArray.at(index)->Init(*backgroundGo, *this, Contains(kSmilingSteps, index));
   // A follow-up step counts as passed as soon as it shows.
   if (index >= GuideManager::MAX_GUIDE_NUM) guide.PassStep();
 }

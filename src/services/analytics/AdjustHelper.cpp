@@ -1,11 +1,11 @@
 #include "services/analytics/AdjustHelper.h"
 
-#include <algorithm>
 #include <map>
 
 #include "core/save/CommonDataHandler.h"
 #include "platform/base/Device.h"
 #include "platform/base/EnumNames.h"
+#include "platform/base/Lists.h"
 #include "platform/resources/Settings.h"
 #include "platform/sdk/OutsideServices.h"
 
@@ -27,7 +27,7 @@ void AdjustHelper::Init() {
 void AdjustHelper::EventTrace(const std::string& token) { OutsideServices::Current().attribution.TrackEvent(token); }
 
 void AdjustHelper::EventTrace(const std::string& token, bool canRepeat) {
-  const bool wasSent = std::ranges::find(adjustEventNameList, token) != adjustEventNameList.end();
+  const bool wasSent = Contains(adjustEventNameList, token);
   if (wasSent && !canRepeat) return;
   if (!wasSent) {
     adjustEventNameList.push_back(token);

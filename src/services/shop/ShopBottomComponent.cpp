@@ -4,7 +4,7 @@
 
 #include "core/base/InstanceManager.h"
 #include "features/toys/CardBoxManager.h"
-#include "features/toys/ToyFreeRewardManager.h"
+#include "features/toys/draws/ToyFreeRewardManager.h"
 #include "platform/templates/Fields.h"
 #include "services/shop/ShopManager.h"
 #include "ui/windows/WindowID.h"

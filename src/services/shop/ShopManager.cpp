@@ -7,6 +7,7 @@
 #include "core/messages/MessageManager.h"
 #include "core/save/CommonDataHandler.h"
 #include "core/wallet/GameDataManager.h"
+#include "platform/base/Lists.h"
 
 namespace seafront {
 
@@ -34,7 +35,7 @@ void ShopManager::SetHaveBuyCardNormalPackage(bool value) {
   CommonDataHandler::Instance().SetHaveBuyCardNormalPackage(value);
 }
 
-bool ShopManager::IsCanShowUseBtn(int cashBoxId) const { return std::ranges::count(cashBoxIdList, cashBoxId) > 0; }
+bool ShopManager::IsCanShowUseBtn(int cashBoxId) const { return Contains(cashBoxIdList, cashBoxId); }
 
 std::string ShopManager::GetUseNum(int cashBoxId) const {
   return fmt::format("x {0}", std::ranges::count(cashBoxIdList, cashBoxId));

@@ -8,7 +8,7 @@
 
 namespace seafront {
 
-void FacebookLoginManager::LoginAction(std::function<void(bool)> callback) {
+void FacebookLoginManager::LoginAction(const std::function<void(bool)>& callback) {
   const auto succeeded = [callback](const SocialAccessToken& token) {
     UserBasicInfo::Instance().SetUserAccessToken(token.text);
     CommonDataHandler::Instance().SetFacebookExpiration(TimeUtils::GetUTCMilliSecondsByDateTime(token.expiry));

@@ -24,6 +24,7 @@ std::shared_ptr<const AssetBundle> AssetBundle::FromBytes(std::string_view file)
 
 std::vector<std::string> AssetBundle::GetAllAssetNames() const {
   std::vector<std::string> names;
+  names.reserve(assets.size());
   for (const auto& asset : assets) names.push_back(asset->name);
   return names;
 }

@@ -4,6 +4,7 @@ namespace seafront {
 
 class ComponentTypes;
 
+/// The choice of language.
 void RegisterLanguageComponents(ComponentTypes& types);
 
 }  // namespace seafront

@@ -5,6 +5,7 @@
 #include "core/messages/MessageManager.h"
 #include "core/save/CommonDataHandler.h"
 #include "platform/base/Device.h"
+#include "platform/base/Lists.h"
 #include "platform/base/Runtime.h"
 #include "ui/localization/LanguagesType.h"
 
@@ -17,8 +18,8 @@ LanguagesType LanguageOf(const DeviceInfo& device) {
   const auto* code = std::ranges::find(kLanguageCodes, device.language);
   if (code == kLanguageCodes.end()) return LanguagesType::English;
   const auto language = static_cast<LanguagesType>(code - kLanguageCodes.begin());
-  const bool simplified = language == LanguagesType::ChineseTraditional &&
-                          std::ranges::count(kTraditionalChineseRegions, device.country) == 0;
+  const bool simplified =
+      language == LanguagesType::ChineseTraditional && !Contains(kTraditionalChineseRegions, device.country);
   return simplified ? LanguagesType::English : language;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/localization/LocalizationController.h"
 
 #include "config/CsvReaderManager.h"
+#include "platform/base/Lists.h"
 #include "platform/input/Input.h"
 #include "platform/localization/Localization.h"
 #include "platform/localization/UILocalize.h"
@@ -40,7 +41,7 @@ void LocalizationController::SetLanguage(const std::string& name) {
 
 void LocalizationController::ChangeLanguage(LanguagesType type) {
   const std::string name(NameOf(type));
-  if (std::ranges::count(PopupList().Items(), name) > 0) PopupList().SetValue(name);
+  if (Contains(PopupList().Items(), name)) PopupList().SetValue(name);
 }
 
 void LocalizationController::SaveLocalization() {

@@ -4,7 +4,7 @@
 
 #include "core/numbers/BigNumber.h"
 #include "platform/widgets/Label.h"
-#include "ui/localization/WidgetLooks.h"
+#include "ui/prices/WidgetLooks.h"
 
 namespace seafront {
 namespace {

@@ -13,9 +13,9 @@ class Sprite;
 
 /// A price as purchase buttons write it, made from an amount of cash or of gold bricks.
 struct PriceText {
-  PriceText(const BigNumber& cash);                               // NOLINT(google-explicit-constructor)
-  PriceText(std::int64_t count) : text(std::to_string(count)) {}  // NOLINT(google-explicit-constructor)
-  PriceText(std::string anyText) : text(std::move(anyText)) {}    // NOLINT(google-explicit-constructor)
+  explicit(false) PriceText(const BigNumber& cash);
+  explicit(false) PriceText(std::int64_t count) : text(std::to_string(count)) {}
+  explicit(false) PriceText(std::string anyText) : text(std::move(anyText)) {}
 
   std::string text;
 };

@@ -47,6 +47,7 @@ void UICurrencyCollect::TopCurrencyCollect(ItemType type, Vec2 from, Vec2 to) {
   isPlaying = true;
 
   std::vector<Ref<Node>> sprites;
+  sprites.reserve(std::max(count, 0));
   for (int i = 0; i < count; ++i) sprites.emplace_back(MakeSprite(type, i));
   StartRoutine(BurstAndFly(std::move(sprites), to - from));
 }

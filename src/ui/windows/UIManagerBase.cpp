@@ -2,6 +2,7 @@
 
 #include "core/base/Debugger.h"
 #include "platform/base/EnumNames.h"
+#include "platform/base/Lists.h"
 #include "platform/base/Runtime.h"
 
 namespace seafront::inline View::inline UIFrameWork {
@@ -13,9 +14,7 @@ UIWindowBase* UIManagerBase::GetGameWindow(WindowID id) const {
   return IsWindowInControl(id) && found != dicAllWindows.end() ? found->second.Get() : nullptr;
 }
 
-bool UIManagerBase::IsWindowInControl(WindowID id) const {
-  return std::ranges::find(managedWindowIds, id) != managedWindowIds.end();
-}
+bool UIManagerBase::IsWindowInControl(WindowID id) const { return Contains(managedWindowIds, id); }
 
 WindowID UIManagerBase::GetCurrentShownWindow() const {
   const auto shown = ShownAboveMap();

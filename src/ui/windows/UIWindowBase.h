@@ -55,8 +55,8 @@ class UIWindowBase : public Component {
   virtual void InitWindowOnAwake() {}
   virtual void InitWindowCoreData() {}
   virtual void RealShowWindow(const WindowContext& /*context*/) {}
-  virtual void BeforeHideWindow(Action finish) { finish(); }
-  virtual void BeforeDestroyWindow(Action finish) { finish(); }
+  virtual void BeforeHideWindow(const Action& finish) { finish(); }
+  virtual void BeforeDestroyWindow(const Action& finish) { finish(); }
 
   WindowID windowID = WindowID::Invaild;
 

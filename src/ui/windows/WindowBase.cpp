@@ -67,10 +67,10 @@ void WindowBase::RealShowWindow(const WindowContext& context) {
 }
 
 // A window that is on its way out takes no more taps, so that nothing in it is paid or charged twice.
-void WindowBase::BeforeDestroyWindow(Action finish) {
+void WindowBase::BeforeDestroyWindow(const Action& finish) {
   isClosing = true;
   Object().ForEach(Inactive::Include, [](Node& node) { node.Listeners() = {}; });
-  ShowCloseWindowAnima(true, std::move(finish));
+  ShowCloseWindowAnima(true, finish);
 }
 
 void WindowBase::Update() {

@@ -50,8 +50,8 @@ class WindowBase : public UIWindowBase {
   void InitWindowOnAwake() final;
   void InitWindowCoreData() final;
   void RealShowWindow(const WindowContext& context) final;
-  void BeforeHideWindow(Action finish) final { ShowCloseWindowAnima(false, std::move(finish)); }
-  void BeforeDestroyWindow(Action finish) final;
+  void BeforeHideWindow(const Action& finish) final { ShowCloseWindowAnima(false, finish); }
+  void BeforeDestroyWindow(const Action& finish) final;
   void Start() final { OnStartWindow(); }
   void Update() final;
   void Listen();

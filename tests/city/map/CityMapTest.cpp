@@ -37,7 +37,6 @@ class CityMap : public MapTest {
   static BigNumber PriceOf(BuildingType type) {
     return InstanceManager::BuildingManager().GetBuildingConfig(type).UnlocBuildingCost;
   }
-  static BigNumber Cash() { return GameDataManager::Instance().CashCount(); }
   static Color TintOf(std::string_view path) { return At(path).Get<Widget>().Tint(); }
   /// The names of the group's children that show.
   static std::vector<std::string> Shown(std::string_view group) {
@@ -98,7 +97,7 @@ TEST_F(CityMap, ASignBuildsOnlyWithEnoughCashAndTheBuildingShowsAfterTheSite) {
   SetCash(PriceOf(BuildingType::CourierCompany));
   MessageLog log{MessageName::BuildingAnimationFinishAction};
   TapOnMap("Build_1004/Build");
-  EXPECT_EQ(Cash().CurrentDoubleNumber(), 0);
+  EXPECT_EQ(Cash(), 0);
   Wait(2400ms);
   EXPECT_FALSE(IsShown("Build_1004") || IsShown("CourierCompanyBuilding"));
   EXPECT_TRUE(IsShown("UnlockNewBuilding_0") && IsShown("CourierCompanyBlock/Cover"));
@@ -131,7 +130,7 @@ TEST_F(CityMap, BlocksAreBoughtOneByOneAndEachWaitsForTheLastBuilding) {
   MessageLog log{MessageName::BuyNewBlockAction, MessageName::NewBlockCdOverAction};
   TapOnMap("PlotUnlockTip_1007/Offer/Buy");
   EXPECT_THAT(log.Take(), ElementsAre("BuyNewBlockAction 1007", "NewBlockCdOverAction 1007"));
-  EXPECT_EQ(Cash().CurrentDoubleNumber(), 0);
+  EXPECT_EQ(Cash(), 0);
   for (int start = 0; start < 2; ++start, Open()) {
     EXPECT_EQ(TintOf("ThemeParkBlock"), Color::White());
     EXPECT_EQ(TintOf("ThemeParkBlock/Cover"), Color::White());
@@ -224,7 +223,7 @@ TEST_F(CityMap, ANewStageAddsItsPieceAndSwapsTheThemeParksPost) {
 TEST_F(CityMap, ArrowsFollowTheCash) {
   Open({});
   const Sprite& arrow = At("Arrow_1001/Arrow").Get<Sprite>();
-  SetCash({});
+  SetCash(0);
   EXPECT_FALSE(arrow.Enabled() || IsShown("Arrow_TollStation") || IsShown("Arrow_Billboard"));
   EXPECT_TRUE(IsShown("Arrow_Hotel"));
 
@@ -297,11 +296,11 @@ TEST_F(CityMap, EveryVendingMachineFillsPaysOnceAndWaitsAgain) {
   EXPECT_EQ(Count("Facilities/Reward"), 4U);
 
   for (int id = 1; id <= 4; ++id) {
-    SetCash({});
+    SetCash(0);
     LookAt(VendingMachineManager::VendingMachinePosition.at(id - 1));
     Tap(fmt::format("VendingMachine_{}/Collect", id));
     Tap(fmt::format("VendingMachine_{}/Collect", id));
-    EXPECT_GT(Cash().CurrentDoubleNumber(), 0);
+    EXPECT_GT(Cash(), 0);
     EXPECT_EQ(CommonDataHandler::Instance().CollectFoodStallsNum(), id);
   }
   EXPECT_EQ(Count("Facilities/Reward"), 0U);

@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "core/messages/MessageManager.h"
-#include "core/wallet/GameDataManager.h"
 #include "platform/base/EnumNames.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Scene.h"
@@ -31,7 +30,7 @@ class MapTest : public Play {
     if (IsRunning()) Quit();
     Launch();
     ComponentTypes::Current().Add<BlankWindow>("BlankWindow");
-    RunUntil([] { return GameUIUtils::HasShowWindow(WindowID::MainMapView); });
+    RunUntilOpen(WindowID::MainMapView);
     Step(2);
   }
   void Open(CityState city) {
@@ -42,10 +41,6 @@ class MapTest : public Play {
   template <class... Arguments>
   static void Send(MessageName name, const Arguments&... arguments) {
     MessageManager::Instance().SendMessage(name, arguments...);
-  }
-  static void SetCash(const BigNumber& amount) {
-    GameDataManager::Instance().ResetCurrencyNum();
-    GameDataManager::Instance().GoodsChange(ItemType::Cash, amount, true);
   }
   static Vec2 CameraPlace() { return Scene::At("MainCamera").Position(); }
   static float CameraSize() { return Scene::At("MainCamera").Get<Camera>().Size(); }

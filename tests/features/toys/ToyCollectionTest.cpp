@@ -129,6 +129,7 @@ TEST_F(ToyCollectionTest, EachSpecialToyFeedsItsOwnGetter) {
       {55, &Effects::ReduceBuildingCDByLimitToy, 1, 0.8},
   };
   std::vector<ToyRow> rows;
+  rows.reserve(std::size(cases));
   for (const Case& toy : cases) rows.push_back({.id = toy.id, .values = "20#50#70"});
   UseToys(rows);
 

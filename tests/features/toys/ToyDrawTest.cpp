@@ -3,10 +3,10 @@
 #include <set>
 
 #include "features/toys/CardBoxManager.h"
-#include "features/toys/NewToyRewardManager.h"
-#include "features/toys/ToyFreeRewardManager.h"
-#include "features/toys/ToyRewardManager.h"
 #include "features/toys/ToyRulesTest.h"
+#include "features/toys/draws/NewToyRewardManager.h"
+#include "features/toys/draws/ToyFreeRewardManager.h"
+#include "features/toys/draws/ToyRewardManager.h"
 
 namespace seafront {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "platform/net/HttpDownloader.h"
 #include "platform/net/ZipArchive.h"
-#include "support/LoopbackServer.h"
-#include "support/ZipBytes.h"
+#include "support/doubles/LoopbackServer.h"
+#include "support/doubles/ZipBytes.h"
 
 namespace seafront {
 namespace {

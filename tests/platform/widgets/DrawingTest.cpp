@@ -9,7 +9,7 @@
 #include "platform/widgets/ScenePainter.h"
 #include "platform/widgets/Sprite.h"
 #include "support/RunTest.h"
-#include "support/WidgetSampler.h"
+#include "support/samplers/WidgetSampler.h"
 
 namespace seafront {
 namespace {

@@ -9,7 +9,7 @@
 #include "core/save/CommonDataHandler.h"
 #include "core/wallet/GameDataManager.h"
 #include "features/buffs/BuildingSpeedUpManager.h"
-#include "features/toys/ToyFreeRewardManager.h"
+#include "features/toys/draws/ToyFreeRewardManager.h"
 #include "platform/base/EnumNames.h"
 #include "screens/reset/ResetManager.h"
 #include "services/shop/ShopManager.h"
@@ -23,8 +23,7 @@ namespace {
 class MainScreen : public Play {
  protected:
   void ComeBackAfter(Duration away) {
-    QuitAndRestart(away);
-    RunUntil([] { return GameUIUtils::HasShowWindow(WindowID::MainView); });
+    ComeBack(away);
     Wait(1s);
   }
 
@@ -64,8 +63,7 @@ TEST_F(MainScreen, EveryButtonOpensItsWindow) {
   OfferCruise();
   for (const auto& [button, window] : buttons) {
     Wait(1s);
-    Tap(std::string("MainView/") + button);
-    Wait(500ms);
+    Press(std::string("MainView/") + button);
     EXPECT_EQ(NameOf(GameUIUtils::GetCurrentTopWindow()), NameOf(window)) << button;
     GameUIUtils::CloseWindow(window);
   }
@@ -78,7 +76,7 @@ TEST_F(MainScreen, AnUpdateIsGreetedOnceAndOfflineIncomeThenReturns) {
   host.device.info.applicationVersion = "2.4.0";
   ComeBackAfter(2h);
   EXPECT_EQ(GameUIUtils::GetCurrentTopWindow(), WindowID::CompensationView);
-  EXPECT_FALSE(GameUIUtils::HasShowWindow(WindowID::OfflineView));
+  EXPECT_FALSE(IsOpen(WindowID::OfflineView));
   Tap("CompensationView/Close");
   Wait(1s);
   EXPECT_EQ(GameUIUtils::GetCurrentTopWindow(), WindowID::MainView);
@@ -174,7 +172,7 @@ TEST_F(MainScreen, LeavesDuringACityResetAndReturnsWithTheNewLevel) {
     EXPECT_FALSE(CanTap(std::string("MainView/") + button)) << button;
   }
 
-  RunUntil([] { return GameUIUtils::HasShowWindow(WindowID::RestSucessHinkView); });
+  RunUntilOpen(WindowID::RestSucessHinkView);
   GameUIUtils::CloseWindow(WindowID::RestSucessHinkView);
   Wait(1s);
   EXPECT_TRUE(CanTap("MainView/MapBtn"));

@@ -1,7 +1,7 @@
 #include "platform/widgets/ParticleSystem.h"
 #include "platform/widgets/Sprite.h"
 #include "support/StageTest.h"
-#include "support/TestAtlas.h"
+#include "support/doubles/TestAtlas.h"
 #include "ui/adaptation/AdapterUtils.h"
 #include "ui/adaptation/TopCommonView.h"
 

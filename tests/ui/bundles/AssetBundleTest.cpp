@@ -3,7 +3,7 @@
 #include "platform/crypto/Crypto.h"
 #include "platform/storage/Files.h"
 #include "support/NetworkTest.h"
-#include "support/ZipBytes.h"
+#include "support/doubles/ZipBytes.h"
 #include "ui/bundles/AssetBundleManager.h"
 #include "ui/bundles/Bean.h"
 #include "ui/bundles/BundlePlaces.h"

@@ -3,11 +3,11 @@
 #include "platform/widgets/ParticleSystem.h"
 #include "platform/widgets/ScenePainter.h"
 #include "support/StageTest.h"
-#include "support/TestAtlas.h"
+#include "support/doubles/TestAtlas.h"
 #include "ui/effects/BallShakeSprite.h"
 #include "ui/effects/LongProssHelp.h"
 #include "ui/effects/ProgressContent.h"
-#include "ui/localization/WidgetLooks.h"
+#include "ui/prices/WidgetLooks.h"
 #include "ui/sound/SoundManager.h"
 
 namespace seafront {

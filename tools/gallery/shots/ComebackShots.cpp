@@ -6,14 +6,6 @@
 #include "support/CityState.h"
 
 namespace seafront {
-namespace {
-
-void OpenFromMainScreen(Studio& game, const std::string& button) {
-  game.Tap("MainView/" + button);
-  game.Wait(1s);
-}
-
-}  // namespace
 
 const Shots kComebackShots{
     {"offline-income",
@@ -27,44 +19,38 @@ const Shots kComebackShots{
     {"offline-manager",
      [](Studio& game) {
        StartInCity(game);
-       OpenFromMainScreen(game, "OfflineManagerBtn");
+       game.Press("MainView/OfflineManagerBtn", 1s);
      }},
     {"reset",
      [](Studio& game) {
        StartInCity(game, {.buildings = 6, .stage = 2});
-       OpenFromMainScreen(game, "MapBtn");
+       game.Press("MainView/MapBtn", 1s);
        game.Snap("short");
        GameDataManager::Instance().GoodsChange(ItemType::Cash, InstanceManager::ResetManager().CurrentPrice(), true);
        game.Snap("ready");
        game.Tap("ResetCityView/Reset");
-       game.Wait(400ms);
-       game.Snap("clouds");
-       game.Wait(600ms);
-       game.Snap("parting");
+       game.SnapAfter(400ms, "clouds");
+       game.SnapAfter(600ms, "parting");
        game.RunUntil([] { return Driver::IsShown("RestSucessHinkView"); });
-       game.Wait(700ms);
-       game.Snap("success");
+       game.SnapAfter(700ms, "success");
      }},
     {"reset-highest",
      [](Studio& game) {
        StartInCity(game);
        const ResetManager& reset = InstanceManager::ResetManager();
        while (!reset.IsMaxLevel()) CommonDataHandler::Instance().SetResetLevel(reset.CurrentLevel() + 1);
-       OpenFromMainScreen(game, "MapBtn");
+       game.Press("MainView/MapBtn", 1s);
      }},
     {"vip",
      [](Studio& game) {
        StartInCity(game, {.buildings = 3, .stage = 1});
-       game.Wait(1s);
-       game.Snap("badge-idle");
-       OpenFromMainScreen(game, "VideoBtn");
+       game.SnapAfter(1s, "badge-idle");
+       game.Press("MainView/VideoBtn", 1s);
        game.Snap("idle");
        for (int offer = 0; offer < 3; ++offer) game.Tap("VIPPublicizeView/Offer");
-       game.Wait(4s);
-       game.Snap("running");
+       game.SnapAfter(4s, "running");
        game.Tap("VIPPublicizeView/Close");
-       game.Wait(1s);
-       game.Snap("badge-running");
+       game.SnapAfter(1s, "badge-running");
      }},
 };
 

@@ -3,7 +3,6 @@
 #include "core/base/InstanceManager.h"
 #include "core/save/CommonDataHandler.h"
 #include "core/wallet/GameDataManager.h"
-#include "features/toys/ToyManager.h"
 #include "gallery/Gallery.h"
 #include "support/CityState.h"
 #include "ui/resources/ResourcesHelper.h"
@@ -26,28 +25,21 @@ void ShowBuildingUpgrades(Studio& game) {
   game.Snap("max-mode");
   GameDataManager::Instance().GoodsChange(ItemType::Cash, 100, true);
   game.Tap("BuildingItem[0]/Buy");
-  game.Wait(350ms);
-  game.Snap("new-stage");
+  game.SnapAfter(350ms, "new-stage");
   game.Wait(3s);
   GameDataManager::Instance().GoodsChange(ItemType::Cash, 100, true);
   game.Tap("BuildingView/BuyMode/One");
   game.Tap("BuildingItem[0]/Buy");
-  game.Wait(120ms);
-  game.Snap("level-bought");
+  game.SnapAfter(120ms, "level-bought");
 }
 
 void ShowGrownBuilding(Studio& game) {
   StartInCity(game, {.buildings = 5, .stage = 7});
-  for (const auto& [id, copies] : {std::pair{1, 16}, {2, 4}, {3, 1}}) {
-    BaseToySaveModel& toy = *InstanceManager::ToyManager().GetBaseToySaveModelById(std::to_string(id));
-    toy.WaitUseNums = copies;
-    InstanceManager::ToyManager().FireRewardAndMarkNew(toy);
-  }
+  for (const auto& [id, copies] : {std::pair{1, 16}, {2, 4}, {3, 1}}) GiveToy(id, copies);
   OpenFacility(game, WindowID::BuildingView, 5e4);
   game.Snap("toys");
   game.Tap("BuildingView/Develop");
-  game.Wait(1s);
-  game.Snap("stages");
+  game.SnapAfter(1s, "stages");
 }
 
 void ShowEveryBuilding(Studio& game) {
@@ -61,8 +53,7 @@ void ShowEveryBuilding(Studio& game) {
   }
   LookAt({}, ResourcesHelper::CAMERA_MIN_SIZE);
   game.Tap("BuildingView/Next");
-  game.Wait(2s);
-  game.Snap("zoomed-in");
+  game.SnapAfter(2s, "zoomed-in");
 }
 
 void ShowHotelWindow(Studio& game) {
@@ -72,11 +63,9 @@ void ShowHotelWindow(Studio& game) {
   GameDataManager::Instance().GoodsChange(ItemType::Cash, 9e7, true);
   game.Tap("HotelView/BuyMode/Max");
   game.Tap("HotelView/GuardRow/Buy");
-  game.Wait(1s);
-  game.Snap("max-mode");
+  game.SnapAfter(1s, "max-mode");
   game.Tap("HotelView/LevelRow/Buy");
-  game.Wait(120ms);
-  game.Snap("levels-bought");
+  game.SnapAfter(120ms, "levels-bought");
 }
 
 void ShowTollWindow(Studio& game) {
@@ -85,12 +74,10 @@ void ShowTollWindow(Studio& game) {
   OpenFacility(game, WindowID::TollStationView, 400);
   game.Snap("tutorial");
   game.Tap("TollStationView/Next/Buy");
-  game.Wait(300ms);
-  game.Snap("lane-built");
+  game.SnapAfter(300ms, "lane-built");
   game.Wait(40s);
   game.Tap("TollStationView/Offer");
-  game.Wait(2s);
-  game.Snap("fast-through");
+  game.SnapAfter(2s, "fast-through");
   InstanceManager::TollStationManager().CrateNewPointTest();
   game.Snap("complete");
 }

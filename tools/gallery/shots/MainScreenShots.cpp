@@ -20,22 +20,18 @@ const Shots kMainScreenShots{
     {"main-screen",
      [](Studio& game) {
        StartInCity(game, {.buildings = 3, .stage = 1});
-       game.Wait(30s);
-       game.Snap("calm");
+       game.SnapAfter(30s, "calm");
        game.Tap("MainView/CurrencyBar/Cash");
-       game.Wait(500ms);
-       game.Snap("income");
+       game.SnapAfter(500ms, "income");
        GameUIUtils::CloseWindow(WindowID::MainIncomeInfoView);
        WaitForOffers(game);
        game.Snap("offers");
        InstanceManager::BuildingSpeedUpManager().FireBuff();
        InstanceManager::FastThroughManager().FireBuff();
-       game.Wait(2s);
-       game.Snap("buffs");
+       game.SnapAfter(2s, "buffs");
        MessageManager::Instance().SendMessage(MessageName::UpdateBuildingShowPostion, 1001);
        MessageManager::Instance().SendMessage(MessageName::ShowTaskCompletHintView, 1);
-       game.Wait(1s);
-       game.Snap("task-hint");
+       game.SnapAfter(1s, "task-hint");
      }},
     {"main-screen-thanks",
      [](Studio& game) {

@@ -15,35 +15,27 @@ namespace seafront {
 
 namespace {
 
-void StartOnMainScreen(Studio& game, CityState city) {
-  StartInCity(game, city);
-  game.Wait(2s);
-}
-
 void TapAndSnap(Studio& game, std::string_view path, std::string_view picture) {
   game.Tap(path);
-  game.Wait(700ms);
-  game.Snap(picture);
+  game.SnapAfter(700ms, picture);
 }
 
 void ShowTasks(Studio& game) {
-  StartOnMainScreen(game, {.buildings = 2, .stage = 1});
+  game.Start({.buildings = 2, .stage = 1});
   InstanceManager::MarketingManager().Purchase(2, false);
   InstanceManager::BuildingSpeedUpManager().FireBuff();
   InstanceManager::FastThroughManager().FireBuff();
-  game.Wait(1s);
-  game.Snap("list");
+  game.SnapAfter(1s, "list");
   TapAndSnap(game, "TaskBar/Slot1", "running");
   game.Tap("TaskItemView/Close");
   game.Wait(500ms);
   TapAndSnap(game, "TaskBar/Slot0/Complete", "complete");
   game.Tap("TaskItemView/Claim");
-  game.Wait(3s);
-  game.Snap("next");
+  game.SnapAfter(3s, "next");
 }
 
 void ShowManager(Studio& game) {
-  StartOnMainScreen(game, {.buildings = 6, .stage = 7});
+  game.Start({.buildings = 6, .stage = 7});
   GameDataManager::Instance().GoodsChange(ItemType::Cash, 5000, true);
   TapAndSnap(game, "MainView/ManagerBtn", "statistics");
   TapAndSnap(game, "ManagerView/Tab[0]", "attractions");
@@ -51,18 +43,16 @@ void ShowManager(Studio& game) {
   TapAndSnap(game, "ManagerView/Campaign[1]/Offer", "campaign");
   game.Tap("ManagerView/Billboard/Buy");
   InstanceManager::ChallengeManager().CheckAndChangeTask(TaskType::FoodGetCount, 0, 100);
-  game.Wait(800ms);
-  game.Snap("hint");
+  game.SnapAfter(800ms, "hint");
 }
 
 void ShowOffers(Studio& game) {
-  StartOnMainScreen(game, {.buildings = 3, .stage = 2});
+  game.Start({.buildings = 3, .stage = 2});
   InstanceManager::PlaneManager().GetPlaneRewardType();
   using enum WatchVideoType;
   for (const WatchVideoType type : {SpeedUp, Cruise, Plane, PassQuickly}) {
     GameUIUtils::ShowWindow(WindowID::WatchVideoView, ContextWith(type));
-    game.Wait(700ms);
-    game.Snap(NameOf(type));
+    game.SnapAfter(700ms, NameOf(type));
     game.Tap("WatchVideoView/Decline");
     game.Wait(500ms);
   }

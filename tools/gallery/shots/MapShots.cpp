@@ -11,6 +11,7 @@
 #include "core/wallet/GameDataManager.h"
 #include "features/buffs/FastThroughManager.h"
 #include "features/marketing/MarketingManager.h"
+#include "features/toys/ToyManager.h"
 #include "gallery/Gallery.h"
 #include "platform/base/EnumNames.h"
 #include "platform/scene/Scene.h"
@@ -95,15 +96,12 @@ void ShowBuilding(Studio& game) {
   StartInCity(game);
   GameDataManager::Instance().GoodsChange(ItemType::Cash, 1e9, true);
   LookAt(SightOf(1));
-  game.Wait(1s);
-  game.Snap("signs");
+  game.SnapAfter(1s, "signs");
   game.Tap("Build_1002/Build");
-  game.Wait(1s);
-  game.Snap("site");
+  game.SnapAfter(1s, "site");
   game.Wait(2s);
   MessageManager::Instance().SendMessage(MessageName::BuildingChangePotAction, BuildingType::Bar);
-  game.Wait(500ms);
-  game.Snap("done");
+  game.SnapAfter(500ms, "done");
 }
 
 void ShowCountdown(Studio& game) {
@@ -114,6 +112,35 @@ void ShowCountdown(Studio& game) {
   LookAt(SightOf(5));
 }
 
+/// The pictures of the README: a crowded town at rush hour, and one of its attractions being upgraded.
+void ShowOff(Studio& game) {
+  StartInCity(game, {.buildings = 10, .stage = 13});
+  BringVisitors(10);
+  GameDataManager& wallet = GameDataManager::Instance();
+  wallet.GoodsChange(ItemType::Cash, BigNumber(1, 20), true);
+  for (int level = 0; level < 60; ++level) InstanceManager::HotelManager().AddRoom();
+  InstanceManager::MarketingManager().Purchase(2, false);
+  wallet.ResetCurrencyNum();
+  for (const auto& [id, copies] : {std::pair{19, 16}, {20, 4}, {21, 1}}) {
+    BaseToySaveModel& toy = *InstanceManager::ToyManager().GetBaseToySaveModelById(std::to_string(id));
+    toy.WaitUseNums = copies;
+    InstanceManager::ToyManager().FireRewardAndMarkNew(toy);
+  }
+  game.Wait(135s);
+  LookAt({80, 90}, 1.5F);
+  game.Snap("city", 2);
+
+  LookAt(SightOf(6), 1.35F);
+  game.Step();
+  game.Tap("ThemeParkBlock/1007");
+  game.Wait(2s);
+  BigNumber price = InstanceManager::BuildingManager().GetUpdradeBuildingCost(BuildingType::ThemePark, false);
+  wallet.GoodsChange(ItemType::Cash, price.Multiply(60.0), true);
+  game.Hold("BuildingItem[0]/Buy", 3500ms);
+  game.Wait(1s);
+  game.Snap("upgrade", 2);
+}
+
 }  // namespace
 
 const Shots kMapShots{
@@ -122,6 +149,7 @@ const Shots kMapShots{
        game.Launch();
        game.Wait(2s);
      }},
+    {"readme", ShowOff},
     {"city-new", [](Studio& game) { ShowCity(game, {}); }},
     {"city-mid",
      [](Studio& game) {

@@ -37,16 +37,12 @@ void ShowShip(Studio& game) {
   StartInCity(game, {.buildings = 5});
   CsvReaderManager::Instance().BaseConfig().vip_ship_cd = 3;
   LookAt({2900, 200}, 1.2F);
-  game.Wait(7s);
-  game.Snap("coming");
-  game.Wait(5s);
-  game.Snap("unloading");
+  game.SnapAfter(7s, "coming");
+  game.SnapAfter(5s, "unloading");
   game.RunUntil([] { return Studio::IsShown("Ship/Leaving"); });
-  game.Wait(500ms);
-  game.Snap("leaving");
+  game.SnapAfter(500ms, "leaving");
   game.RunUntil([] { return InstanceManager::ShipManager().ShouldDisplay(); });
-  game.Wait(1500ms);
-  game.Snap("waiting");
+  game.SnapAfter(1500ms, "waiting");
 }
 
 void ShowHelicopter(Studio& game) {
@@ -55,11 +51,9 @@ void ShowHelicopter(Studio& game) {
   LookAt({100, 0}, 0.9F);
   game.MoveClock(1h);
   game.RunUntil([&plane] { return plane.IsEnableClick(); });
-  game.Wait(2s);
-  game.Snap("hovering");
+  game.SnapAfter(2s, "hovering");
   plane.Abandon();
-  game.Wait(900ms);
-  game.Snap("lifting");
+  game.SnapAfter(900ms, "lifting");
 }
 
 }  // namespace

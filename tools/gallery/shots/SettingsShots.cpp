@@ -12,22 +12,19 @@ void OpenSettings(Studio& game) {
 }
 
 void ShowSettingsAndHelp(Studio& game) {
-  StartInCity(game);
-  game.Wait(2s);
+  game.Start();
   OpenSettings(game);
   game.Tap("SettingView/Music/On");
   game.Snap("0");
   game.Tap("SettingView/Help");
   for (const char* page : {"help-1", "help-2", "help-3"}) {
-    game.Wait(500ms);
-    game.Snap(page);
+    game.SnapAfter(500ms, page);
     game.Tap("HelpView/Right");
   }
 }
 
 void ShowAccount(Studio& game) {
-  StartInCity(game);
-  game.Wait(2s);
+  game.Start();
   CommonDataHandler::Instance().SetUserId("4821-7730-1956");
   OpenSettings(game);
   game.Snap("logged-out");

@@ -6,8 +6,7 @@ namespace seafront {
 namespace {
 
 void EnterShop(Studio& game) {
-  StartInCity(game, {.buildings = 3});
-  game.Wait(2s);
+  game.Start({.buildings = 3});
   GameDataManager::Instance().GoodsChange(ItemType::GoldBrick, 1250, true);
   game.Tap("MainView/ShopBtn");
   game.Wait(1s);
@@ -17,19 +16,16 @@ void ShowShopSections(Studio& game) {
   EnterShop(game);
   game.Snap("1-packs");
   game.ScrollTo(game.At("CardPack/Buy"));
-  game.Wait(1s);
-  game.Snap("2-gifts");
+  game.SnapAfter(1s, "2-gifts");
   game.Tap("GoldTab");
   game.Snap("3-gold");
   game.Tap("CardBoxTab");
   game.Snap("4-card-boxes");
   game.Tap("CashBoxTab");
   game.Tap("CashBoxItem");
-  game.Wait(1s);
-  game.Snap("5-cash-boxes");
+  game.SnapAfter(1s, "5-cash-boxes");
   game.Tap("CashBoxItem");
-  game.Wait(500ms);
-  game.Snap("6-payout");
+  game.SnapAfter(500ms, "6-payout");
 }
 
 void ShowPackRewards(Studio& game) {
@@ -37,8 +33,7 @@ void ShowPackRewards(Studio& game) {
   for (const auto& [name, button] :
        {std::pair{"limited", "LimitedPack/Buy"}, {"once", "OncePack/Buy"}, {"gift", "GiftCard[2]/2"}}) {
     game.Tap(button);
-    game.Wait(800ms);
-    game.Snap(name);
+    game.SnapAfter(800ms, name);
     game.Tap("NewPackageSuccess/Ok");
     game.Wait(1s);
   }

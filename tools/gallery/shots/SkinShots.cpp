@@ -3,7 +3,7 @@
 #include "platform/base/EnumNames.h"
 #include "platform/scene/Scene.h"
 #include "platform/templates/Template.h"
-#include "support/SkinSampler.h"
+#include "support/samplers/SkinSampler.h"
 #include "ui/dialogs/Toast.h"
 #include "ui/pools/PoolManager.h"
 #include "ui/rewards/CommonButton.h"
@@ -37,11 +37,9 @@ void ShowRewardEffects(Studio& game) {
   CommonButton::ReceiveCurrency(ItemType::GoldBrick, BigNumber(200));
   game.Wait(500ms);
   PoolManager::Instance().Spawn(PoolType::CashEffect, {300, 100}, sheet)->Get<GetCashAnimation>().Play(BigNumber(1250));
-  game.Wait(350ms);
-  game.Snap("fly-in");
+  game.SnapAfter(350ms, "fly-in");
   MessageManager::Instance().SendMessage(MessageName::PlayCommonRewardAnimation);
-  game.Wait(1400ms);
-  game.Snap("shower");
+  game.SnapAfter(1400ms, "shower");
 }
 
 void ShowCommonDialogs(Studio& game) {
@@ -51,8 +49,7 @@ void ShowCommonDialogs(Studio& game) {
                             WindowID::LanguageSelectView, WindowID::NetLoadingView}) {
     GameUIUtils::ShowWindow(id, tip);
     if (id == WindowID::NetLoadingView) ShowToast(ToastConst::Get().NETWORK_ERROR);
-    game.Wait(500ms);
-    game.Snap(NameOf(id));
+    game.SnapAfter(500ms, NameOf(id));
     GameUIUtils::CloseWindow(id);
   }
 }

@@ -1,9 +1,9 @@
 #include "core/base/InstanceManager.h"
 #include "core/wallet/GameDataManager.h"
 #include "features/toys/CardBoxManager.h"
-#include "features/toys/CardBoxOpener.h"
 #include "features/toys/ToyManager.h"
 #include "features/toys/ToyWindowContexts.h"
+#include "features/toys/draws/CardBoxOpener.h"
 #include "gallery/Gallery.h"
 #include "platform/base/EnumNames.h"
 #include "support/CityState.h"
@@ -20,8 +20,7 @@ void StartWithSomeToys(Studio& game) {
   StartInCity(game);
   GameDataManager::Instance().GoodsChange(ItemType::GoldBrick, 250, true);
   for (const auto& [id, copies] : {std::pair{1, 16}, {2, 4}, {3, 1}, {46, 13}, {48, 8}, {51, 3}}) {
-    ToyRecord(id).WaitUseNums = copies;
-    InstanceManager::ToyManager().FireRewardAndMarkNew(ToyRecord(id));
+    GiveToy(id, copies);
   }
 }
 
@@ -36,17 +35,14 @@ void SnapSequence(Studio& game, std::string_view name, std::initializer_list<Dri
 void ShowToyAlbum(Studio& game) {
   StartWithSomeToys(game);
   GameUIUtils::ShowWindow(WindowID::ToyNewView);
-  game.Wait(1s);
-  game.Snap("top");
+  game.SnapAfter(1s, "top");
   game.Tap("ToyNewView/Help");
   game.Snap("levels");
   game.Tap("ToyNewView/Outside");
   game.Tap("ToyNewView/Missing/18");
-  game.Wait(500ms);
-  game.Snap("locked");
+  game.SnapAfter(500ms, "locked");
   game.Tap("CapsuleTab");
-  game.Wait(500ms);
-  game.Snap("machines");
+  game.SnapAfter(500ms, "machines");
 }
 
 void ShowToyDetail(Studio& game) {
@@ -66,8 +62,7 @@ void ShowBoxOffers(Studio& game) {
   for (const auto type :
        {NewToyChoiceType::Common, NewToyChoiceType::Rare, NewToyChoiceType::Epic, NewToyChoiceType::Legend}) {
     GameUIUtils::ShowWindow(WindowID::NewToyChoiceView, NewToyChoiceContext(type));
-    game.Wait(600ms);
-    game.Snap(NameOf(type));
+    game.SnapAfter(600ms, NameOf(type));
     game.Tap("NewToyChoiceView/Close");
     game.Wait(300ms);
   }

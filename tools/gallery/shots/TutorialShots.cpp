@@ -17,11 +17,9 @@ void ReadConversation(Studio& game, int number) {
 void ShowForcedSteps(Studio& game) {
   game.Launch();
   game.RunUntil([] { return Driver::IsShown("GuideView"); });
-  game.Wait(3s);
-  game.Snap("00-arrival");
+  game.SnapAfter(3s, "00-arrival");
   for (int number = 1; number <= 7; ++number) ReadConversation(game, number);
-  game.Wait(2s);
-  game.Snap("08-first-task");
+  game.SnapAfter(2s, "08-first-task");
 }
 
 /// Each task by way of the map, where the guide's tab points.
@@ -48,8 +46,7 @@ void ShowTutorialTasks(Studio& game) {
     game.Tap("TaskItemView/Claim");
     ReadConversation(game, ++number);
   }
-  game.Wait(2s);
-  game.Snap("12-over");
+  game.SnapAfter(2s, "12-over");
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #include "gallery/Gallery.h"
-#include "support/WidgetSampler.h"
+#include "support/samplers/WidgetSampler.h"
 
 namespace seafront {
 

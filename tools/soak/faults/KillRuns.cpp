@@ -100,7 +100,7 @@ class Victim final : public Driver {
     Host device = host.AsHost();
     device.store = &store;
     application.emplace(device);
-    RunUntil([] { return GameUIUtils::HasShowWindow(WindowID::MainView); });
+    RunUntilOpen(WindowID::MainView);
     for (;;) dice.OneIn(10) ? Buy() : monkey.Touch();
   }
 

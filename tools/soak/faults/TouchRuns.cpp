@@ -53,9 +53,7 @@ class TouchRound {
  private:
   static bool IsInTutorial() { return InstanceManager::GuideManager().CurrentGuideIndex() < GuideManager::kAllSteps; }
 
-  void AwaitCity() {
-    game.RunUntil([] { return GameUIUtils::HasShowWindow(WindowID::MainMapView); });
-  }
+  void AwaitCity() { game.RunUntilOpen(WindowID::MainMapView); }
 
   void FollowTutorial() {
     newcomer.TouchWhatIsAsked();

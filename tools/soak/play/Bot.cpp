@@ -14,11 +14,10 @@
 #include "features/marketing/MarketingManager.h"
 #include "features/tasks/ChallengeManager.h"
 #include "features/toys/CardBoxManager.h"
-#include "features/toys/CardBoxOpener.h"
-#include "features/toys/ToyFreeRewardManager.h"
+#include "features/toys/draws/CardBoxOpener.h"
+#include "features/toys/draws/ToyFreeRewardManager.h"
 #include "features/vip/VIPPublicizeManager.h"
 #include "support/Newcomer.h"
-#include "ui/windows/GameUIUtils.h"
 
 namespace seafront {
 namespace {
@@ -251,7 +250,7 @@ void Bot::TakeABreak() {
   nextBreak += kBetweenBreaks;
   const Driver::Duration away = breaks == 0 ? kShortBreak : kLongBreak;
   breaks++ % 2 == 0 ? game.QuitAndRestart(away) : game.KillAndRestart(away);
-  game.RunUntil([] { return GameUIUtils::HasShowWindow(WindowID::MainView); });
+  game.RunUntilOpen(WindowID::MainView);
   hands.Pause(2s);
   Done();  // Coming back counts as a deed: the wait for the next one starts anew.
 }

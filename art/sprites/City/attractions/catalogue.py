@@ -62,7 +62,7 @@ class Attraction:
     def sprites(self):
         yield self.yard, Picture.of(yard.ground, self.design).svg(YARD_SCALE)
         for look, name in zip(LOOK_STAGES, self.looks):
-            yield name, Picture.of(self.design.draw, look).svg(LOOK_SCALE)
+            yield name, Picture.of(self.design.draw, look).outlined().svg(LOOK_SCALE)
         for piece in self.pieces:
             if not piece.shared or self.id == FIRST_ID:
                 yield self._sprite_of(piece), Picture.of(piece.draw).svg()

@@ -34,18 +34,19 @@ def signboard(pic, design):
     design.emblem(board.at(0, 0, 0.24))
 
 
-def balloon(pic, design):
+def balloons(pic, design):
     pen = pic.upright()
-    pen.polygon([(0, 4), (-6, -8), (6, -8)], shaded(design.colour))
-    pen.ball(0, 38, 37, design.colour)
-    pen.circle(-1, 38, 25, WHITE)
-    design.emblem(pen.at(-1, 38, 0.38))
+    for turn, reach, colour in ((0, 52, WHITE), (36, 28, SUN), (-34, 24, design.colour)):
+        tied = pen.at(0, 0, turn=turn)
+        tied.line([(0, 0), (0, reach)], WHITE, 1.4)
+        tied.polygon([(0, reach + 2), (-4, reach - 5), (4, reach - 5)], shaded(colour))
+        tied.ball(0, reach + 17, 18, colour)
 
 
-def advertising_balloon(pic, design):
+def tethered_balloons(pic, design):
     pic.upright().ellipse(0, 1, 6, 3.5, NAVY)
-    pic.upright().path("M0 0 Q4 90 -14 170", None, stroke=WHITE, width=1.8)
-    balloon(pic.at(-7, 7, 170), design)
+    pic.upright().path("M0 0 Q4 80 -14 150", None, stroke=WHITE, width=1.8)
+    balloons(pic.at(-7, 7, 150), design)
 
 
 def flag(pic, design):
@@ -95,7 +96,7 @@ def pieces(design):
               close_up=lambda pic: props.hedge(pic, 48)),
         Piece("lamp", 7, ((36, -156), (-36, -156)), props.lamp, last=14, shared=True),
         Piece("feature_2", 8, ((-122, -110),), second_feature),
-        Piece("balloon", 9, ((-112, 154),), themed(advertising_balloon), close_up=themed(balloon)),
+        Piece("balloon", 9, ((-112, 154),), themed(tethered_balloons), close_up=themed(balloons)),
         Piece("parasol", 10, ((-132, 36),), lambda pic: props.cafe_table(pic, design.colour)),
         Piece("flag", 11, ((157, -108), (157, -144)), themed(flag)),
         Piece("palm", 13, ((156, -72), (-152, 156)), props.palm, shared=True),

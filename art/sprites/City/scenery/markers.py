@@ -14,7 +14,7 @@ def ring(pen, colour):
 
 def ring_plate(pen):
     pen.circle(0, 0, 48, WHITE, stroke=INK, width=3.5)
-    pen.circle(0, 0, 34, CREAM, stroke=NAVY, width=16)
+    pen.circle(0, 0, 34, CREAM, stroke=light(NAVY, 0.55), width=15)
 
 
 def arrow(pen, colour, starred):
@@ -43,7 +43,7 @@ def toy(figure):
 
 
 def sprites():
-    yield "progress_circle", Picture.flat(ring, SUN).svg()
+    yield "progress_circle", Picture.flat(ring, mix(SUN, ORANGE, 0.35)).svg()
     yield "progress_circle_green", Picture.flat(ring, mix(GRASS, LEAF, 0.3)).svg()
     yield "progress_plate", Picture.flat(ring_plate).svg()
     yield "upgarde_tip_nor", Picture.flat(arrow, LEAF, False).svg()

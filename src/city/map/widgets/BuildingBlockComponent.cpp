@@ -4,6 +4,7 @@
 #include "city/map/Blocks.h"
 #include "core/base/InstanceManager.h"
 #include "core/save/CommonDataHandler.h"
+#include "platform/base/Lists.h"
 #include "platform/templates/Fields.h"
 #include "platform/widgets/Widget.h"
 #include "ui/resources/ResourcesHelper.h"
@@ -52,7 +53,7 @@ void BuildingBlockComponent::ShowSavedState() {
   for (const auto& [type, cover] : covers) {
     ShowCover(type, !InstanceManager::BuildingManager().BuildingIsUnlock(type));
     if (IdOf(type) <= ResourcesHelper::FirstCityMaxBuildingId) continue;
-    TintCover(type, std::ranges::count(bought, Blocks::CityOf(type)) > 0 ? Color::White() : Blocks::kUnbought);
+    TintCover(type, Contains(bought, Blocks::CityOf(type)) ? Color::White() : Blocks::kUnbought);
   }
   if (const auto next = Blocks::Next()) TintCover(*next, Blocks::kUnbought);
 }

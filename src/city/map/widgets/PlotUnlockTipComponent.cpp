@@ -16,18 +16,13 @@
 #include "platform/templates/Fields.h"
 #include "services/offers/ShowAdPlace.h"
 #include "ui/localization/SetUILocalize.h"
-#include "ui/localization/WidgetLooks.h"
+#include "ui/prices/PriceButton.h"
 #include "ui/rewards/CommonButton.h"
 
 namespace seafront {
 namespace {
 
 constexpr float kCountdownRefreshSeconds = 1;
-
-void ShowPlotPrice(Label& label, Sprite& button, const std::string& price, bool canPay) {
-  label.SetText((canPay ? "[753A0B]" : "[2E2E2E]") + price);
-  SetBtnState(button, canPay);
-}
 
 }  // namespace
 
@@ -103,14 +98,14 @@ void PlotUnlockTipComponent::UpdateBlockTipStatus(bool isUnlocked) {
 
 void PlotUnlockTipComponent::UpdateCashBtnStatu() {
   const BigNumber& cost = CityConfig().CityUnlockCost;
-  ShowPlotPrice(*unlockCostLabel, *unlockBtnSprite, cost.ToString(),
-                GameDataManager::Instance().CurrencyIsEnough(ItemType::Cash, cost));
+  PriceButton::Show(*unlockBtnSprite, *unlockCostLabel, cost,
+                    GameDataManager::Instance().CurrencyIsEnough(ItemType::Cash, cost));
 }
 
 void PlotUnlockTipComponent::UpdateGoldBtnStatu() {
   const int cost = CityConfig().BlockUnlockGoldNum;
-  ShowPlotPrice(*goldBuyCostLabel, *goldBuyBtnSprite, std::to_string(cost),
-                GameDataManager::Instance().CurrencyIsEnough(ItemType::GoldBrick, cost));
+  PriceButton::Show(*goldBuyBtnSprite, *goldBuyCostLabel, cost,
+                    GameDataManager::Instance().CurrencyIsEnough(ItemType::GoldBrick, cost));
 }
 
 void PlotUnlockTipComponent::UpdateCdTime() {

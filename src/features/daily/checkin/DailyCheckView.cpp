@@ -8,7 +8,7 @@
 #include "features/daily/RewardRow.h"
 #include "platform/base/Error.h"
 #include "ui/localization/SetUILocalize.h"
-#include "ui/localization/WidgetLooks.h"
+#include "ui/prices/WidgetLooks.h"
 
 namespace seafront {
 namespace {

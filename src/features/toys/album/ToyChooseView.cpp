@@ -1,8 +1,8 @@
 #include "features/toys/album/ToyChooseView.h"
 
 #include "core/base/InstanceManager.h"
-#include "features/toys/ToyFreeRewardManager.h"
 #include "features/toys/ToyManager.h"
+#include "features/toys/draws/ToyFreeRewardManager.h"
 #include "platform/templates/Fields.h"
 
 namespace seafront {

@@ -3,11 +3,11 @@
 #include "config/progression/ToyConfigModel.h"
 #include "core/base/InstanceManager.h"
 #include "core/messages/MessageManager.h"
-#include "features/toys/ToyBuildingCellViewHelp.h"
 #include "features/toys/ToyEffectManager.h"
 #include "features/toys/ToyManager.h"
 #include "features/toys/ToyTypes.h"
 #include "features/toys/ToyWindowContexts.h"
+#include "features/toys/looks/ToyBuildingCellViewHelp.h"
 #include "platform/templates/Fields.h"
 #include "ui/windows/GameUIUtils.h"
 

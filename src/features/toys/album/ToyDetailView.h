@@ -1,8 +1,8 @@
 #pragma once
 
 #include "features/toys/BaseToySaveModel.h"
-#include "features/toys/ToyShowcase.h"
 #include "features/toys/album/ToyLevelInfoView.h"
+#include "features/toys/looks/ToyShowcase.h"
 #include "ui/windows/WindowBase.h"
 
 namespace seafront {

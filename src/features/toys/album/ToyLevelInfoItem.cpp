@@ -2,7 +2,7 @@
 
 #include "config/CsvReaderManager.h"
 #include "config/progression/ToyConfigModel.h"
-#include "features/toys/ToyBuildingCellViewHelp.h"
+#include "features/toys/looks/ToyBuildingCellViewHelp.h"
 #include "platform/templates/Fields.h"
 #include "ui/localization/SetUILocalize.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/base/ComponentBase.h"
 #include "features/toys/BaseToySaveModel.h"
-#include "features/toys/ToyLevelBar.h"
+#include "features/toys/looks/ToyLevelBar.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 

@@ -2,11 +2,11 @@
 
 #include "config/progression/ToyConfigModel.h"
 #include "core/base/InstanceManager.h"
-#include "features/toys/ToyBuildingCellViewHelp.h"
 #include "features/toys/ToyManager.h"
 #include "features/toys/ToyTypes.h"
+#include "features/toys/looks/ToyBuildingCellViewHelp.h"
 #include "platform/templates/Fields.h"
-#include "ui/localization/WidgetLooks.h"
+#include "ui/prices/WidgetLooks.h"
 
 namespace seafront {
 namespace {

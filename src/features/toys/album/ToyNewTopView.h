@@ -2,8 +2,8 @@
 
 #include "core/base/ComponentBase.h"
 #include "features/toys/BaseToySaveModel.h"
-#include "features/toys/ToyShowcase.h"
 #include "features/toys/album/ToyLevelInfoView.h"
+#include "features/toys/looks/ToyShowcase.h"
 #include "platform/widgets/Sprite.h"
 
 namespace seafront {

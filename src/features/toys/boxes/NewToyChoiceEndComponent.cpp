@@ -4,7 +4,7 @@
 
 #include "core/base/InstanceManager.h"
 #include "features/toys/CardBoxManager.h"
-#include "features/toys/CardBoxOpener.h"
+#include "features/toys/draws/CardBoxOpener.h"
 #include "platform/base/Format.h"
 #include "platform/templates/Fields.h"
 #include "ui/windows/GameUIUtils.h"

@@ -2,9 +2,9 @@
 
 #include "config/progression/ToyConfigModel.h"
 #include "core/base/InstanceManager.h"
-#include "features/toys/ToyBuildingCellViewHelp.h"
 #include "features/toys/ToyManager.h"
 #include "features/toys/ToyTypes.h"
+#include "features/toys/looks/ToyBuildingCellViewHelp.h"
 #include "platform/base/Format.h"
 #include "platform/templates/Fields.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/base/ComponentBase.h"
 #include "features/toys/BaseToySaveModel.h"
-#include "features/toys/ToyShowcase.h"
+#include "features/toys/looks/ToyShowcase.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ParticleSystem.h"
 

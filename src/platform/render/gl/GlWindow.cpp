@@ -11,7 +11,7 @@
 namespace seafront {
 namespace {
 
-constexpr std::string_view kOffScreenDriver = "offscreen";
+constexpr const char* kOffScreenDriver = "offscreen";
 constexpr int kFirstSide = 64;
 
 /// While it lives, a request that the X server refuses merely fails; by default it ends the process.
@@ -41,7 +41,7 @@ SDL_Window* NewGlWindow(const char* title) {
 
 GlWindow::Video::Video(Kind kind) {
   if (kind == Kind::OffScreen) {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffScreenDriver.data(), SDL_HINT_OVERRIDE);
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffScreenDriver, SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   }
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -51,7 +51,7 @@ GlWindow::Video::Video(Kind kind) {
 
   // Left to itself, SDL falls back on a driver that shows nothing.
   const char* askedFor = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-  if ((askedFor == nullptr || *askedFor == '\0') && SDL_GetCurrentVideoDriver() == kOffScreenDriver) {
+  if ((askedFor == nullptr || *askedFor == '\0') && SDL_GetCurrentVideoDriver() == std::string_view(kOffScreenDriver)) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     Raise("there is no display to open a window on");
   }

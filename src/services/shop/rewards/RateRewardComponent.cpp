@@ -5,7 +5,7 @@
 #include "platform/templates/Fields.h"
 #include "services/shop/ShopTexts.h"
 #include "ui/localization/SetUILocalize.h"
-#include "ui/localization/WidgetLooks.h"
+#include "ui/prices/WidgetLooks.h"
 
 namespace seafront {
 namespace {

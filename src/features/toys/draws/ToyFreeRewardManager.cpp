@@ -1,4 +1,4 @@
-#include "features/toys/ToyFreeRewardManager.h"
+#include "features/toys/draws/ToyFreeRewardManager.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "support/SkinSampler.h"
+#include "support/samplers/SkinSampler.h"
 
 namespace seafront {
 namespace {
@@ -21,7 +21,6 @@ constexpr std::string_view kSkinPage = R"(<Panel layer="1">
     </For>
     <Use template="Common/OfferButton" at="-320 -895"/>
     <Use template="Common/Chip" at="50 -890" icon="icon_clock" text="04:59"/>
-    <Use template="Common/Switch" at="370 -890"/>
     <For each="icon" in="icon_shop icon_album icon_wheel" index="i">
       <Use template="Common/IconButton" at="${i * 180 - 430} -1070" icon="$icon" key="Common_Claim"/>
     </For>

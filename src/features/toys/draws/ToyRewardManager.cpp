@@ -1,4 +1,4 @@
-#include "features/toys/ToyRewardManager.h"
+#include "features/toys/draws/ToyRewardManager.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "support/WidgetSampler.h"
+#include "support/samplers/WidgetSampler.h"
 
 #include "platform/Engine.h"
 #include "platform/resources/Resources.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/toys/ToyLevelBar.h"
+#include "features/toys/looks/ToyLevelBar.h"
 
 namespace seafront {
 

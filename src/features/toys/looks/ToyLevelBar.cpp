@@ -1,4 +1,4 @@
-#include "features/toys/ToyLevelBar.h"
+#include "features/toys/looks/ToyLevelBar.h"
 
 #include "platform/base/Format.h"
 #include "platform/localization/Localization.h"

@@ -1,4 +1,4 @@
-#include "features/toys/ToyBuildingCellViewHelp.h"
+#include "features/toys/looks/ToyBuildingCellViewHelp.h"
 
 #include "features/toys/ToyEffectManager.h"
 #include "features/toys/ToyTypes.h"

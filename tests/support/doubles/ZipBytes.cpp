@@ -1,4 +1,4 @@
-#include "support/ZipBytes.h"
+#include "support/doubles/ZipBytes.h"
 
 #include <cstdint>
 
@@ -20,6 +20,8 @@ std::string LittleEndian(size_t value, int size) {
   return bytes;
 }
 
+std::string Joined(const auto&... pieces) { return (std::string() + ... + pieces); }
+
 }  // namespace
 
 std::string ZipBytes(const std::vector<ZipArchive::Entry>& entries) {
@@ -29,13 +31,13 @@ std::string ZipBytes(const std::vector<ZipArchive::Entry>& entries) {
   for (const auto& [name, content] : entries) {
     const std::string size = LittleEndian(content.size(), 4);
     const std::string facts =
-        version + LittleEndian(0, 8) + LittleEndian(Crc32(content), 4) + size + size + LittleEndian(name.size(), 4);
-    directory += "PK\1\2" + version + facts + LittleEndian(0, 10) + LittleEndian(files.size(), 4) + name;
-    files += "PK\3\4" + facts + name + content;
+        Joined(version, LittleEndian(0, 8), LittleEndian(Crc32(content), 4), size, size, LittleEndian(name.size(), 4));
+    directory += Joined("PK\1\2", version, facts, LittleEndian(0, 10), LittleEndian(files.size(), 4), name);
+    files += Joined("PK\3\4", facts, name, content);
   }
   const std::string count = LittleEndian(entries.size(), 2);
-  return files + directory + "PK\5\6" + LittleEndian(0, 4) + count + count + LittleEndian(directory.size(), 4) +
-         LittleEndian(files.size(), 4) + LittleEndian(0, 2);
+  return Joined(files, directory, "PK\5\6", LittleEndian(0, 4), count, count, LittleEndian(directory.size(), 4),
+                LittleEndian(files.size(), 4), LittleEndian(0, 2));
 }
 
 }  // namespace seafront

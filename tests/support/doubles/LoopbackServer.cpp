@@ -1,4 +1,4 @@
-#include "support/LoopbackServer.h"
+#include "support/doubles/LoopbackServer.h"
 
 #include <netinet/in.h>
 #include <sys/socket.h>

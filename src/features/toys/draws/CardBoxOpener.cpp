@@ -1,14 +1,14 @@
-#include "features/toys/CardBoxOpener.h"
+#include "features/toys/draws/CardBoxOpener.h"
 
 #include "config/CsvReaderManager.h"
 #include "core/base/InstanceManager.h"
 #include "core/messages/MessageManager.h"
 #include "features/tasks/ChallengeManager.h"
 #include "features/toys/CardBoxManager.h"
-#include "features/toys/NewToyRewardManager.h"
-#include "features/toys/ToyFreeRewardManager.h"
 #include "features/toys/ToyManager.h"
 #include "features/toys/ToyWindowContexts.h"
+#include "features/toys/draws/NewToyRewardManager.h"
+#include "features/toys/draws/ToyFreeRewardManager.h"
 #include "ui/windows/GameUIUtils.h"
 
 namespace seafront {

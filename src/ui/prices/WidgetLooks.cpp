@@ -1,4 +1,4 @@
-#include "ui/localization/WidgetLooks.h"
+#include "ui/prices/WidgetLooks.h"
 
 #include "platform/input/Collider.h"
 

@@ -1,4 +1,4 @@
-#include "features/toys/NewToyRewardManager.h"
+#include "features/toys/draws/NewToyRewardManager.h"
 
 #include <algorithm>
 #include <map>

@@ -1,6 +1,6 @@
-#include "features/toys/ToyShowcase.h"
+#include "features/toys/looks/ToyShowcase.h"
 
-#include "features/toys/ToyBuildingCellViewHelp.h"
+#include "features/toys/looks/ToyBuildingCellViewHelp.h"
 #include "ui/localization/SetUILocalize.h"
 
 namespace seafront {
