@@ -8,6 +8,8 @@
 #include "core/base/InstanceManager.h"
 #include "core/wallet/GameDataManager.h"
 #include "features/marketing/MarketingManager.h"
+#include "platform/base/Error.h"
+#include "platform/base/Time.h"
 #include "support/CityState.h"
 #include "ui/pools/PoolManager.h"
 
