@@ -9,6 +9,7 @@
 #include "core/wallet/GameDataManager.h"
 #include "features/marketing/MarketingManager.h"
 #include "platform/base/Error.h"
+#include "platform/base/Time.h"
 #include "support/CityState.h"
 #include "ui/pools/PoolManager.h"
 

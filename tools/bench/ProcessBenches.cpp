@@ -9,6 +9,7 @@
 #include "bench/FullCity.h"
 #include "bench/Timing.h"
 #include "bench/WindowTour.h"
+#include "platform/base/Error.h"
 #include "platform/storage/SqliteStore.h"
 #include "ui/windows/GameUIUtils.h"
 

@@ -7,6 +7,7 @@
 #include "city/visitors/PeopleManager.h"
 #include "core/base/InstanceManager.h"
 #include "core/save/CommonDataHandler.h"
+#include "platform/base/Error.h"
 #include "platform/navigation/NavigationMap.h"
 #include "platform/storage/SqliteStore.h"
 

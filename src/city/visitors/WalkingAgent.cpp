@@ -9,12 +9,12 @@ namespace {
 constexpr float kSamePlace = 1e-5F;
 
 struct EnabledAgents {
-  std::vector<Ref<WalkingAgent>> all;
+  std::vector<WalkingAgent*> all;
 };
 
 }  // namespace
 
-const std::vector<Ref<WalkingAgent>>& WalkingAgent::AllAgents() { return Runtime::Get<EnabledAgents>().all; }
+const std::vector<WalkingAgent*>& WalkingAgent::AllAgents() { return Runtime::Get<EnabledAgents>().all; }
 
 bool WalkingAgent::SetDestination(Vec2 goal, int buildingId, int queueIndex, std::string_view className) {
   leg = {buildingId, queueIndex, className};
@@ -53,9 +53,6 @@ void WalkingAgent::Bind(Fields& fields) { fields.Optional("_map", map); }
 
 void WalkingAgent::OnEnable() { Runtime::Get<EnabledAgents>().all.emplace_back(this); }
 
-void WalkingAgent::OnDisable() {
-  std::erase_if(Runtime::Get<EnabledAgents>().all,
-                [this](const Ref<WalkingAgent>& agent) { return agent.Get() == this; });
-}
+void WalkingAgent::OnDisable() { std::erase(Runtime::Get<EnabledAgents>().all, this); }
 
 }  // namespace seafront

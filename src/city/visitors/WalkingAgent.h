@@ -32,7 +32,7 @@ class WalkingAgent final : public Component {
   };
 
   /// The agents that are switched on.
-  static const std::vector<Ref<WalkingAgent>>& AllAgents();
+  static const std::vector<WalkingAgent*>& AllAgents();
 
   void Subscribe(Listener& listener) { listeners.push_back(&listener); }
   void Unsubscribe(Listener& listener) { std::erase(listeners, &listener); }

@@ -1,5 +1,7 @@
 #include "platform/render/Bitmap.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -31,6 +33,23 @@ std::optional<PixelSize> JpegSize(std::string_view file) {
     }
   }
   return std::nullopt;
+}
+
+/// A clear bitmap in large pages of memory, where the system has them: taking an atlas's worth in small ones can cost
+/// more than decoding it.
+Bitmap LargeBitmap(int width, int height) {
+  constexpr size_t kLargePage = 2 << 20;
+  Bitmap bitmap;
+  bitmap.width = width;
+  bitmap.height = height;
+  const size_t size = static_cast<size_t>(width) * height * bitmap.channels;
+  bitmap.bytes.reserve(size);
+  void* start = bitmap.bytes.data();
+  if (size_t rest = size; std::align(kLargePage, kLargePage, start, rest) != nullptr) {
+    madvise(start, rest - rest % kLargePage, MADV_HUGEPAGE);
+  }
+  bitmap.bytes.resize(size);
+  return bitmap;
 }
 
 bool DecodePng(std::string_view file, Bitmap& into) {
@@ -66,7 +85,7 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view file) {
   if (!size || std::min(size->width, size->height) < 1 || std::max(size->width, size->height) > kMaxSide) {
     return std::nullopt;
   }
-  Bitmap bitmap(size->width, size->height);
+  Bitmap bitmap = LargeBitmap(size->width, size->height);
   if (!(file.starts_with(kPngSignature) ? DecodePng(file, bitmap) : DecodeJpeg(file, bitmap))) return std::nullopt;
   return bitmap;
 }
@@ -89,7 +108,7 @@ std::string Bitmap::EncodePng() const {
 Bitmap Bitmap::Halved() const {
   if (width < 2 || height < 2) return *this;
   constexpr std::uint64_t kEveryOtherByte = 0x00FF00FF00FF00FF;
-  Bitmap half(width / 2, height / 2);
+  Bitmap half = LargeBitmap(width / 2, height / 2);
   for (int y = 0; y < half.height; ++y) {
     const std::uint8_t* upperRow = At(0, 2 * y);
     const std::uint8_t* lowerRow = At(0, 2 * y + 1);
