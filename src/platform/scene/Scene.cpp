@@ -5,6 +5,15 @@
 namespace seafront {
 namespace {
 
+constexpr size_t kLookAhead = 4;
+constexpr size_t kCacheLine = 64;
+/// About as much of a component as a per-frame hook reads.
+constexpr size_t kComponentBytes = 4 * kCacheLine;
+
+void Prefetch(const void* object, size_t bytes) {
+  for (size_t at = 0; at <= bytes; at += kCacheLine) __builtin_prefetch(static_cast<const char*>(object) + at);
+}
+
 template <class Pick>
 Node* FirstActive(const Node& parent, const Pick& pick) {
   for (const auto& child : parent.Children()) {
@@ -69,6 +78,11 @@ void Scene::RunPhase(Component::Phase phase, void (Component::*hook)()) {
   // By index, and not past the present end: a hook may enlist more.
   // NOLINTNEXTLINE(modernize-loop-convert)
   for (size_t i = 0, count = list.size(); i < count; ++i) {
+    // A crowd lies scattered in memory, so what the next hooks will read is asked for ahead of time.
+    if (i + 2 * kLookAhead < count) {
+      Prefetch(list[i + 2 * kLookAhead], kComponentBytes);
+      Prefetch(list[i + kLookAhead]->node, kCacheLine);
+    }
     Component& component = *list[i];
     if (component.live && component.started) component.node->Guard([&] { (component.*hook)(); });
     anyIdle = anyIdle || !component.live || component.ignores[phase];
