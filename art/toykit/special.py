@@ -1,7 +1,10 @@
 """Toys 43 to 55, which belong to no attraction."""
 
-from kit.palette import *
-from toykit.vinyl import *
+from kit.palette import (BLUE, CORAL, CREAM, GRASS, INK, MINT, NAVY, ORANGE, PINK, PURPLE, RED, SAND, SEA, SKY, SUN,
+                         TEAL, WHITE, WOOD, dark)
+from toykit.vinyl import (GOLD, SLATE, SNOW, STEEL, arms, ball, block, coin, crown, dot, edge, egg, eye, face, hoop,
+                          legs, line, paint, pair, patch, polar, puffs, shine, solid, sparkle, spot, star, tube, turned,
+                          wheel)
 
 
 def doughnut():

@@ -1,7 +1,10 @@
 """Toys 1 to 21: the mascots of the restaurant, bar, clothing store, courier, mall, cinema and theme park."""
 
-from kit.palette import *
-from toykit.vinyl import *
+from kit.palette import (BLUE, BROWN, CORAL, CREAM, GRASS, INK, LEAF, NAVY, ORANGE, PINK, PURPLE, RED, SAND, SEA, SKY,
+                         SUN, TEAL, WHITE, WOOD, dark, light)
+from toykit.vinyl import (GOLD, SLATE, SNOW, STEEL, arms, ball, block, bow, dot, egg, eye, face, heart, hoop, legs,
+                          line, paint, pair, patch, polar, puffs, shine, solid, spot, star, star_path, tube, turned,
+                          wheel)
 
 SKIN = "#FFD2A8"
 BUN = "#F2A94E"

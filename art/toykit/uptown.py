@@ -1,7 +1,10 @@
 """Toys 22 to 42: the mascots of the showroom, jeweller, watch store, arcade, museum, stock exchange and resort."""
 
-from kit.palette import *
-from toykit.vinyl import *
+from kit.palette import (BLUE, BROWN, CORAL, CREAM, GRASS, INK, LEAF, MINT, NAVY, ORANGE, PINK, PURPLE, RED, SAND, SEA,
+                         SKY, SUN, TEAL, WHITE, WOOD, dark)
+from toykit.vinyl import (GOLD, SLATE, SNOW, STEEL, arms, ball, block, coin, crown, dot, edge, egg, eye, face, hoop,
+                          legs, line, paint, pair, patch, polar, puffs, shine, solid, sparkle, spot, star, star_path,
+                          tube, turned, wheel)
 
 
 def cone():

@@ -2,8 +2,9 @@
 
 from dataclasses import dataclass
 
-from kit.palette import *
-from toykit.vinyl import *
+from kit.palette import CORAL, CREAM, INK, RED, SUN, WHITE, dark, light
+from toykit.vinyl import (GOLD, SNOW, STEEL, ball, block, crown, document, dot, line, moved, paint, pair, shine, solid,
+                          spot, star, star_path, turned)
 
 ZOOM = 2
 #: The capsule window shows machine and capsules half as large again.

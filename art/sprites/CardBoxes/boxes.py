@@ -2,8 +2,9 @@
 
 from dataclasses import dataclass
 
-from kit.palette import *
-from toykit.vinyl import *
+from kit.palette import BLUE, CREAM, INK, NAVY, PINK, SKY, SUN, WHITE, dark, light
+from toykit.vinyl import (GOLD, block, crown, document, dot, edge, line, moved, paint, pair, solid, sparkle, spot,
+                          star_path, turned)
 
 ZOOM = 2.4
 #: The opening shows a box half as large again.

@@ -1,7 +1,7 @@
 """What a toy is shown on and with: cards, tiles, plinths and badges."""
 
-from kit.palette import *
-from toykit.vinyl import *
+from kit.palette import CREAM, INK, ORANGE, PURPLE, SKY, SUN, WHITE, light, mix
+from toykit.vinyl import block, document, dot, edge, egg, paint, patch, polar, solid, sparkle, spot, star_path, turned
 
 RARITIES = [("Common", "common", "#45ADF5"), ("Epic", "epic", "#A566F2"), ("Legend", "legend", "#FFA526"),
             ("Qualified", "limit", "#F5566B")]

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/base/Debugger.h"
 #include "core/base/InstanceManager.h"
 #include "core/save/CommonDataHandler.h"
 
@@ -11,6 +12,10 @@ void GuideManager::Init() {
   if (std::exchange(isInit, true)) return;
   auto& saved = CommonDataHandler::Instance();
   triggleGuideList = saved.TriggleGuideData();
+  if (saved.CurrentCompleteTriggleGuideIndex() < 0) {
+    Debugger::LogError("The saved CurrentCompleteTriggleGuideIndex is below zero and starts afresh");
+    saved.SetCurrentCompleteTriggleGuideIndex(0);
+  }
   // Setting up the tasks may correct the saved index, so it comes first: the two must never disagree.
   InstanceManager::ChallengeManager();
   currentGuideIndex = saved.CurrentCompleteTriggleGuideIndex();

@@ -8,6 +8,8 @@
 namespace seafront::inline Pool {
 namespace {
 
+constexpr int kMostFirstCopies = 1000;
+
 void PutUnder(Node& copy, Node& parent, Vec2 position) {
   copy.SetParent(&parent);
   copy.SetRotation(0);
@@ -21,6 +23,7 @@ PoolPrefab::PoolPrefab(Fields& fields) {
   fields.Required("poolType", poolType);
   fields.Required("prefabGo", prefabGo);
   fields.Optional("prefabNumber", prefabNumber);
+  if (prefabNumber > kMostFirstCopies) fields.Fail(fmt::format("prefabNumber is above {}", kMostFirstCopies));
 }
 
 void PoolPrefab::Init(Node& holder) {

@@ -23,6 +23,7 @@ struct PointListFile {
 std::shared_ptr<const PositionDefine> LoadPointList(const std::string& path) {
   const auto file = LoadSettings<PointListFile>(path);
   if (!file) return nullptr;
+  if (file->points.empty()) Raise("{}.json has no points", path);
   const auto list = std::make_shared<PositionDefine>();
   for (const auto& point : file->points) {
     if (point.size() != 2) Raise("{}.json: a point must have two numbers", path);
