@@ -2,6 +2,7 @@
 
 #include "config/CsvReaderManager.h"
 #include "core/save/CommonDataHandler.h"
+#include "platform/base/Error.h"
 #include "platform/input/Collider.h"
 #include "platform/templates/Fields.h"
 #include "services/shop/ShopTexts.h"
@@ -55,7 +56,9 @@ void LimitPackageComponent::HandleMessage(const MessageBody& /*body*/) {
 
 void LimitPackageComponent::FillCard(int index) {
   CsvReaderManager& tables = CsvReaderManager::Instance();
-  const ChestGoldPackageModel& card = tables.LimitGifPackList().at(index);
+  const auto& cards = tables.LimitGifPackList();
+  if (std::cmp_greater_equal(index, cards.size())) Raise("chest_gold_package_config has no row for card {}", index + 1);
+  const ChestGoldPackageModel& card = cards[index];
   boxSpriteList.at(index)->SetSpriteName(tables.ChestConfigModelDic().at(card.chest_id_num.at(0)).ChestResource);
   boxNumList.at(index)->SetText(ShopTexts::Count(card.chest_id_num.at(1)));
   priceList.at(index)->SetText(ShopTexts::Price(card));
