@@ -23,7 +23,7 @@ class KeyedRows : public tsl::ordered_map<Key, Row> {
   Row& at(const Key& key) { return Rows::at(Checked(key)); }
 
  private:
-  const Key& Checked(const Key& key) const {
+  Key Checked(const Key& key) const {
     if (this->contains(key)) return key;
     Raise("{} has no row for {}", table, static_cast<std::conditional_t<std::is_enum_v<Key>, int, Key>>(key));
   }
