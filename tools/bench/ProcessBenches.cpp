@@ -21,7 +21,7 @@ void AppearInNewProcess() {
   if (child == 0) {
     std::ignore = std::freopen("/dev/null", "w", stdout);
     std::ignore = std::freopen("/dev/null", "w", stderr);
-    execl("/proc/self/exe", "seafront_bench", kAppearArgument.data(), nullptr);
+    execl("/proc/self/exe", "seafront_bench", std::string(kAppearArgument).c_str(), nullptr);
     _exit(EXIT_FAILURE);
   }
   if (int status = 0; waitpid(child, &status, 0) != child || status != 0) Raise("the game does not start");

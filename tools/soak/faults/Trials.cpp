@@ -102,7 +102,7 @@ void Trials::AwaitOne() {
 }
 
 void Trials::AddUp(std::FILE* counts) {
-  std::rewind(counts);
+  if (std::fseek(counts, 0, SEEK_SET) != 0) Raise("a trial's output cannot be read");
   std::array<char, 256> figure{};
   for (int amount = 0; std::fscanf(counts, "%d %255[^\n]", &amount, figure.data()) == 2;) {
     figures[figure.data()] += amount;
