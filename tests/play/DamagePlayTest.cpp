@@ -13,7 +13,7 @@ TEST_F(Damaged, FilesAndSavedValuesAreNamedByTheErrorsTheyCause) {
       {"vm_config has no row for 1", [&] { host.resources.Override("CSV/vm_config.csv", "vm_id\nmachine"); }},
       {"hotel_config has no row for 1", [&] { host.resources.Override("CSV/hotel_config.csv", "hotel_level\nlevel"); }},
       {"Config/AttributionTokens.json", [&] { host.resources.Override("Config/AttributionTokens.json", "{"); }},
-      {"the saved GoldBrick cannot be read", [&] { host.store.Set(CustomPlayerPrefes::MD5TheKey("GoldBrick"), "?"); }},
+      {"the saved Cash cannot be read", [&] { host.store.Set(CustomPlayerPrefes::MD5TheKey("Cash"), "?"); }},
   };
   for (const auto& [error, damage] : cases) {
     host.resources = Resources(Resources::ShippedFolder());
