@@ -38,6 +38,7 @@ void Endow(const Estate& estate) {
   }
   if (!estate.isVeteran) return;
   CommonDataHandler::Instance().SetIsUpgradeUser(true);
+  CommonDataHandler::Instance().SetHasGetCompensation(false);
   ToyManager& toys = InstanceManager::ToyManager();
   for (const auto& toy : toys.Records()) toys.SaveToyIdAndLevelForTest(std::to_string(toy->ToyId), toy->TopLevel() / 2);
 }
