@@ -26,7 +26,8 @@ def _group(name, children, **attributes):
 def _block(attraction):
     parts = [element("Widget", name=attraction.id, size=(500, 470), pivot=(0.5, 0.27), touch=True)]
     if cover := catalogue.ATTRACTIONS[attraction.id].cover:
-        parts.append(sprite("cover_rocks", (0, 0), sprite(cover, depth=1), name="Cover", field=COVER_FIELDS[attraction.id]))
+        parts.append(sprite("cover_rocks", (0, 0), sprite(cover, depth=1), name="Cover",
+                            field=COVER_FIELDS[attraction.id]))
     return sprite("ground_block", attraction.centre, *parts, name=f"{attraction.name}Block", layer=GROUND_LAYER)
 
 
@@ -92,14 +93,15 @@ def _facilities():
 def _guide_marks():
     restaurant = ATTRACTIONS[0].centre
     markers = {"_ResturantContentGo": restaurant, "_HotelContentGo": layout.HOTEL, "_GuideTollstation": TOLL_STATION,
-               "_GuideSnackStalls": layout.VENDING_MACHINES[0], "_GuideTraffic": (layout.BOOTH_U - 500, layout.LANES[0]),
-               "_GuideMarketGo": layout.BILLBOARD}
+               "_GuideSnackStalls": layout.VENDING_MACHINES[0],
+               "_GuideTraffic": (layout.BOOTH_U - 500, layout.LANES[0]), "_GuideMarketGo": layout.BILLBOARD}
     tabs = {"Restaurant": (restaurant, 130), "Hotel": (layout.HOTEL, 260), "Billboard": (layout.BILLBOARD, 190),
             "TollStation": (TOLL_STATION, 90)}
     return _group("GuideMarks", [
         _group("GuideResturanContent", (_piece("GuideMarker", place, z=200, active=False, field=field)
                                         for field, place in markers.items()), component="GuideResturanComponent"),
-        _group("GuideTabs", (_piece("GuideTab", place, z=height, name=f"{name}Tab", key=f"GuideTab_{name}", field="_GuideTabsObj")
+        _group("GuideTabs",
+               (_piece("GuideTab", place, z=height, name=f"{name}Tab", key=f"GuideTab_{name}", field="_GuideTabsObj")
                              for name, (place, height) in tabs.items()), component="GuideTabCompont")])
 
 

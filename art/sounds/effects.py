@@ -48,7 +48,8 @@ def traffic_jam():
     engines = noise(seconds, 60, 260) * (1 + 0.3 * np.sin(2 * np.pi * 11 * time))
     toots = ((0.5, "F4 A4", 0.16, 0.5), (0.75, "F4 A4", 0.3, 0.5), (2.9, "D4 F4", 0.5, 0.35), (5.0, "A4 C5", 0.13, 0.3),
              (5.2, "A4 C5", 0.13, 0.3), (6.5, "E4 G4", 0.36, 0.25))
-    horns = [(start, horn(note, length, 0.015, 1.3), gain) for start, pair, length, gain in toots for note in pair.split()]
+    horns = [(start, horn(note, length, 0.015, 1.3), gain) for start, pair, length, gain in toots
+             for note in pair.split()]
     return in_room(mix((0, engines, 0.16), *horns, loop=seconds), wet=0.4, seconds=0.6, loops=True)
 
 
@@ -62,7 +63,8 @@ def touches():
         "Upgrade_Success": run(lambda note: marimba(note, 0.2), "G5 C6 E6", 0.04),
         "RouletteSpin": wheel_ticks(),
         "EggCracking": [event for i, start in enumerate((0, 0.07, 0.11, 0.2))
-                        for event in ((start, puff(0.05, 1200, 4500, 80, seed=i), 0.4), (start, knock(560 + 90 * i), 0.8))],
+                        for event in ((start, puff(0.05, 1200, 4500, 80, seed=i), 0.4),
+                                      (start, knock(560 + 90 * i), 0.8))],
     }
 
 
@@ -79,10 +81,12 @@ def rewards():
         "Marketing": fanfare("G4 G4 G4", 0.1, "E4 G4 C5"),
         "StoreView_Open": run(chime, "E6 C6", 0.16),
         "GetToy": [(0, glide(260, 900, 0.1), 0.8), *run(chime, "E5 G5 C6 G5 C6 E6", 0.075, 0.09, 0.7)],
-        "ToyUpLevel": [(0, glide(390, 1040, 0.25), 0.3), *run(steel_pan, "C5 E5 G5 C6", 0.07), *run(chime, "G6 C7", 0.08, 0.3, 0.35)],
+        "ToyUpLevel": [(0, glide(390, 1040, 0.25), 0.3), *run(steel_pan, "C5 E5 G5 C6", 0.07),
+                       *run(chime, "G6 C7", 0.08, 0.3, 0.35)],
         "Building": [*((0.15 * i, knock(pitch), 1.6) for i, pitch in enumerate((330, 350, 392))),
                      *run(steel_pan, "C5 E5 G5 C6", 0.025, 0.5, 0.55)],
-        "ScreenCash": [(0, whoosh(0.9, 1500, 3500), 0.06), *coins(26, 1.3), *run(marimba, "C5 E5 G5 C6", 0.07, gain=0.4)],
+        "ScreenCash": [(0, whoosh(0.9, 1500, 3500), 0.06), *coins(26, 1.3),
+                       *run(marimba, "C5 E5 G5 C6", 0.07, gain=0.4)],
         "CashBox": [(0, knock(260), 1), (0.03, puff(0.08, 1500, 5000, 35), 0.15), *run(chime, "C6 G6", 0.02, 0.12, 0.6),
                     *coins(7, 0.4, 0.2)],
         "EggConfetti": [(0, glide(700, 180, 0.07), 1), (0, puff(0.3, 1500, 6000, 18), 0.2),

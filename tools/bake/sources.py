@@ -40,7 +40,8 @@ def products(place=ART):
         # A fresh process for each module, so that what it imports can be told from what others do.
         with multiprocessing.get_context("fork").Pool(min(len(stale), os.cpu_count()), maxtasksperchild=1) as pool:
             made.update(zip(stale, pool.map(_run, stale, chunksize=1)))
-    drawn = [Product("sprites", file.stem, cache.keep(file.read_bytes()), file) for file in files if file.suffix == ".svg"]
+    drawn = [Product("sprites", file.stem, cache.keep(file.read_bytes()), file)
+             for file in files if file.suffix == ".svg"]
     return drawn + [Product(*item, module) for module in modules for item in made[module]]
 
 

@@ -39,7 +39,8 @@ class Drawing:
     def gradient(self, *stops, across=False, radial=False):
         """A paint. Each stop is a colour or (offset, colour, opacity); it runs downwards unless told otherwise."""
         stops = [stop if isinstance(stop, tuple) else (i / (len(stops) - 1), stop, 1) for i, stop in enumerate(stops)]
-        inside = "".join(f'<stop offset="{at}" stop-color="{colour}" stop-opacity="{alpha}"/>' for at, colour, alpha in stops)
+        inside = "".join(f'<stop offset="{at}" stop-color="{colour}" stop-opacity="{alpha}"/>'
+                         for at, colour, alpha in stops)
         if radial:
             return self._define("radialGradient", "", inside)
         return self._define("linearGradient", f'x2="{int(across)}" y2="{int(not across)}"', inside)

@@ -35,7 +35,8 @@ def polygon(*points, blunt=0):
 
 
 def star(x, y, radius, inner=0.55, tips=5, blunt=0):
-    return polygon(*(polar(x, y, radius * (inner if i % 2 else 1), 180 * i / tips) for i in range(2 * tips)), blunt=blunt)
+    return polygon(*(polar(x, y, radius * (inner if i % 2 else 1), 180 * i / tips) for i in range(2 * tips)),
+                   blunt=blunt)
 
 
 def twinkle(x, y, radius):
@@ -56,7 +57,8 @@ def wedge(x, y, radius, start, end):
 def gear(x, y, radius, root, teeth=8):
     step = 360 / teeth
     profile = ((root, -0.3), (radius, -0.19), (radius, 0.19), (root, 0.3))
-    return polygon(*(polar(x, y, reach, (tooth + offset) * step) for tooth in range(teeth) for reach, offset in profile),
+    return polygon(*(polar(x, y, reach, (tooth + offset) * step) for tooth in range(teeth)
+                     for reach, offset in profile),
                    blunt=4)
 
 

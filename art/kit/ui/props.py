@@ -58,7 +58,8 @@ def brick(d):
     d.facet(polygon(left, front, (50, 104), (10, 81)), SUN, GOLD_LINE)
     d.facet(polygon(front, right, (119, 68), (50, 104)), shade(SUN, 0.2), GOLD_LINE)
     d.facet(polygon(back, right, front, left), "#FFEE96", GOLD_LINE)
-    d.fill(polygon((50, 41), (60, 36), (74, 55), (64, 60)) + polygon((65, 34), (69, 32), (83, 51), (79, 53)), WHITE, 0.75)
+    d.fill(polygon((50, 41), (60, 36), (74, 55), (64, 60)) + polygon((65, 34), (69, 32), (83, 51), (79, 53)), WHITE,
+           0.75)
     d.fill(polygon((58, 73), (102, 50), (107, 63), (58, 88), blunt=3), light(SUN, 0.1), 0.55)
     d.shine("M27 56L50 69L103 42M50 69V98", 2.4, 0.9)
     sparkle(d, 30, 56, 13)
@@ -73,7 +74,8 @@ def bricks(d, places):
 def diamond(d):
     line = edge(SEA)
     d.facet(polygon((34, 22), (94, 22), (117, 52), (64, 112), (11, 52), blunt=4), SEA, line)
-    for colour, points in ((light(SKY, 0.35), ((34, 23), (42, 52), (12, 52))), (light(SKY, 0.75), ((34, 23), (64, 23), (42, 52))),
+    for colour, points in ((light(SKY, 0.35), ((34, 23), (42, 52), (12, 52))),
+                           (light(SKY, 0.75), ((34, 23), (64, 23), (42, 52))),
                            (light(SKY, 0.3), ((64, 23), (86, 52), (42, 52))), (SKY, ((64, 23), (94, 23), (86, 52))),
                            (SKY, ((42, 52), (86, 52), (64, 109))), (shade(SEA), ((86, 52), (115, 52), (64, 109)))):
         d.fill(polygon(*points), colour)
@@ -115,7 +117,8 @@ def bolt(d):
 
 def head(d, hair):
     d.solid(disc(64, 46, 32), SKIN, depth=4)
-    d.solid("M31 48C26 20 46 10 64 10S102 20 97 48C92 44 88 38 86 31C74 39 54 40 42 33C40 40 36 45 31 48Z", hair, depth=3)
+    d.solid("M31 48C26 20 46 10 64 10S102 20 97 48C92 44 88 38 86 31C74 39 54 40 42 33C40 40 36 45 31 48Z", hair,
+            depth=3)
     d.fill(oval(52, 52, 3.6, 4.8) + oval(76, 52, 3.6, 4.8), INK)
     d.fill(oval(44, 61, 5.5, 3.5) + oval(84, 61, 5.5, 3.5), CORAL, 0.45)
     d.line("M56 63Q64 71 72 63", "#A8432F", 3.2)

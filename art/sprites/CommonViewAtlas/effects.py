@@ -8,7 +8,8 @@ from kit.ui.paths import box, disc, star, twinkle, wedge
 
 def glow():
     d = Drawing(256, 256, scale=0.75)
-    d.fill(disc(128, 128, 127), d.gradient((0, WHITE, 1), (0.3, WHITE, 0.68), (0.65, WHITE, 0.2), (1, WHITE, 0), radial=True))
+    d.fill(disc(128, 128, 127),
+           d.gradient((0, WHITE, 1), (0.3, WHITE, 0.68), (0.65, WHITE, 0.2), (1, WHITE, 0), radial=True))
     return d.svg()
 
 
@@ -37,7 +38,8 @@ def white_shape(width, height, *paths):
 
 def ripple():
     d = Drawing(192, 192)
-    d.fill(disc(96, 96, 94), d.gradient((0.55, WHITE, 0), (0.9, WHITE, 0.9), (0.96, WHITE, 1), (1, WHITE, 0), radial=True))
+    d.fill(disc(96, 96, 94),
+           d.gradient((0.55, WHITE, 0), (0.9, WHITE, 0.9), (0.96, WHITE, 1), (1, WHITE, 0), radial=True))
     return d.svg()
 
 

@@ -204,9 +204,11 @@ def sprites():
     yield "card_gray", card("#E7EAEF", "#B4BDCB")
     yield "well", well(WELL, "#DEC696")
     yield "well_dark", well(mix(NAVY, BLUE, 0.2), shade(NAVY, 0.35))
-    for name, colour in (("blue", SKY), ("gold", "#FFDD70"), ("green", "#A9E585"), ("purple", "#C3ACF7"), ("pink", "#FFB3B0")):
+    for name, colour in (("blue", SKY), ("gold", "#FFDD70"), ("green", "#A9E585"), ("purple", "#C3ACF7"),
+                         ("pink", "#FFB3B0")):
         yield f"slot_{name}", slot(colour)
-    for name, colour in (("red", CORAL), ("blue", BLUE), ("gold", shade(SUN, 0.08)), ("purple", PURPLE), ("green", GREEN)):
+    for name, colour in (("red", CORAL), ("blue", BLUE), ("gold", shade(SUN, 0.08)), ("purple", PURPLE),
+                         ("green", GREEN)):
         yield f"ribbon_{name}", ribbon(colour)
         yield f"banner_{name}", banner(colour)
     for name, colour in (("red", RED), ("purple", PURPLE), ("green", GREEN), ("blue", BLUE)):

@@ -35,7 +35,8 @@ def offer(d):
 
 def level_up(d):
     for y, colour in ((52, SUN), (10, GREEN)):
-        d.solid(polygon((64, y), (110, y + 36), (110, y + 66), (64, y + 34), (18, y + 66), (18, y + 36), blunt=7), colour)
+        d.solid(polygon((64, y), (110, y + 36), (110, y + 66), (64, y + 34), (18, y + 66), (18, y + 36), blunt=7),
+                colour)
 
 
 def settings(d):

@@ -1,7 +1,7 @@
 """Icons of the city's people, places and pastimes."""
 
-from kit.palette import (ASPHALT, BLUE, CORAL, CREAM, GRASS, INK, NAVY, ORANGE, PINK, PURPLE, RED, SAND, SEA, SKY, SUN, TEAL,
-                         WHITE, WOOD, light)
+from kit.palette import (ASPHALT, BLUE, CORAL, CREAM, GRASS, INK, NAVY, ORANGE, PINK, PURPLE, RED, SAND, SEA, SKY, SUN,
+                         TEAL, WHITE, WOOD, light)
 from kit.ui import props
 from kit.ui.drawing import edge, icon, shade
 from kit.ui.paths import arc, box, disc, oval, polar, polygon, star, wedge
@@ -19,7 +19,8 @@ def seat(d):
 
 
 def queue(d):
-    for x, y, zoom, shirt, hair in ((96, 42, 0.5, GREEN, NAVY), (70, 54, 0.58, CORAL, SUN), (40, 68, 0.66, BLUE, props.HAIR)):
+    for x, y, zoom, shirt, hair in ((96, 42, 0.5, GREEN, NAVY), (70, 54, 0.58, CORAL, SUN),
+                                    (40, 68, 0.66, BLUE, props.HAIR)):
         with d.placed(x, y, zoom):
             props.person(d, shirt, hair)
     d.tube("M20 94Q66 118 108 76", RED, 6)
@@ -128,7 +129,8 @@ def shop(d):
     d.solid(box(77, 74, 23, 40, 5, 0), TEAL, depth=2)
     for i in range(5):
         top, bottom = 21 + 17.2 * i, 9 + 22 * i
-        d.solid(f"M{top} 22h17.2L{bottom + 22} 52v4a11 11 0 0 1 -22 0v-4Z", WHITE if i % 2 else CORAL, depth=4, outline=1.5)
+        d.solid(f"M{top} 22h17.2L{bottom + 22} 52v4a11 11 0 0 1 -22 0v-4Z", WHITE if i % 2 else CORAL, depth=4,
+                outline=1.5)
     d.solid(box(17, 13, 94, 13, 6), SUN, depth=3)
 
 

@@ -96,7 +96,8 @@ def stand():
     d.solid(polygon((230, 10), (410, 10), (490, 240), (150, 240), blunt=8), BLUE, depth=12)
     with d.inside(polygon((232, 12), (408, 12), (488, 240), (152, 240))):
         for x in (-110, 0, 110):
-            d.fill(polygon((306 + x * 0.5, 0), (334 + x * 0.5, 0), (348 + x * 1.2, 240), (292 + x * 1.2, 240)), WHITE, 0.85)
+            d.fill(polygon((306 + x * 0.5, 0), (334 + x * 0.5, 0), (348 + x * 1.2, 240), (292 + x * 1.2, 240)), WHITE,
+                   0.85)
     d.solid(box(70, 222, 500, 60, 26), NAVY, depth=8)
     for x in range(120, 521, 80):
         d.solid(disc(x, 249, 9), SUN, depth=2)

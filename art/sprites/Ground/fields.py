@@ -71,7 +71,8 @@ def _bunting(pic, start, end):
     pic.line(string, WHITE, 2.4)
     for step, (u, v, z) in enumerate(string):
         if step % (pennants + 1):
-            pic.upright(u, v, z).polygon([(-7, 0), (7, 0), (0, -16)], (CORAL, SUN, TEAL, WHITE)[step % (pennants + 1) - 1])
+            pic.upright(u, v, z).polygon([(-7, 0), (7, 0), (0, -16)],
+                                         (CORAL, SUN, TEAL, WHITE)[step % (pennants + 1) - 1])
         else:
             pic.pole(u, v, 0, z + 4, WOOD, 5)
 

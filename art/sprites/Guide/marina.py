@@ -37,7 +37,8 @@ def blouse(d):
 
 def cheeks(d):
     d.fill(oval(99, 194, 14, 9) + oval(201, 194, 14, 9), CORAL, 0.4)
-    d.fill("".join(disc(150 + side * x, y, 1.5) for side in (-1, 1) for x, y in ((44, 191), (52, 196), (58, 190))), AUBURN, 0.7)
+    d.fill("".join(disc(150 + side * x, y, 1.5) for side in (-1, 1) for x, y in ((44, 191), (52, 196), (58, 190))),
+           AUBURN, 0.7)
     d.fill(oval(150, 186, 6, 4.5), shade(SKIN, 0.22))
 
 

@@ -71,7 +71,8 @@ def jacket(colour, neckwear, accent, medals=0, epaulettes=False, chain=False):
         neckwear(d, accent)
         for mirror, x in ((False, 0), (True, 300)):
             with d.moved(x, 0, mirror=mirror):
-                d.solid(polygon((112, 232), (142, 327), (94, 282), (104, 268), (88, 258), (98, 236), blunt=3), light(colour, 0.12), 3)
+                d.solid(polygon((112, 232), (142, 327), (94, 282), (104, 268), (88, 258), (98, 236), blunt=3),
+                        light(colour, 0.12), 3)
                 if epaulettes:
                     d.tube("M42 272v14M53 266v16M64 261v16M75 256v14", SUN, 6)
                     d.tube("M44 266L86 245", SUN, 15)
@@ -126,7 +127,8 @@ def brimmed(colour, band, height, brim, taper):
     def paint(d):
         top = 110 - height
         d.solid(oval(150, 110, brim, 22), colour, depth=6)
-        d.solid(polygon((86 + taper, top), (214 - taper, top), (214, 122), (150, 128), (86, 122), blunt=22), colour, depth=4)
+        d.solid(polygon((86 + taper, top), (214 - taper, top), (214, 122), (150, 128), (86, 122), blunt=22), colour,
+                depth=4)
         d.solid("M87 92Q150 102 213 92L214 111Q150 124 86 111Z", band, depth=3)
     return paint
 

@@ -2,7 +2,8 @@
 
 import random
 
-from kit.palette import BLUE, CORAL, CREAM, LEAF, NAVY, ORANGE, PINK, PURPLE, RED, SAND, SEA, SKY, SUN, TEAL, WHITE, WOOD, light, mix
+from kit.palette import (BLUE, CORAL, CREAM, LEAF, NAVY, ORANGE, PINK, PURPLE, RED, SAND, SEA, SKY, SUN, TEAL, WHITE,
+                         WOOD, light, mix)
 from kit.ui import props
 from kit.ui.drawing import Drawing, shade
 from kit.ui.paths import box, disc, oval, polar, polygon, twinkle, wedge
@@ -48,7 +49,8 @@ def house(d, x, width, height, wall, roof, window):
     top = SHORE - height
     d.fill(box(x, top, width, height), wall)
     d.fill(box(x + width - 12, top, 12, height), shade(wall, 0.18))
-    d.fill(polygon((x - 7, top + 3), (x + 14, top - 22), (x + width - 14, top - 22), (x + width + 7, top + 3), blunt=4), roof)
+    d.fill(polygon((x - 7, top + 3), (x + 14, top - 22), (x + width - 14, top - 22), (x + width + 7, top + 3), blunt=4),
+           roof)
     for y in range(top + 16, SHORE - 24, 32):
         for left in range(x + 11, x + width - 26, 24):
             d.fill(box(left, y, 14, 19, 4), window)
@@ -81,8 +83,8 @@ def night(d):
     halo(d, 110, 76, 110, LAMP, 0.45)
     d.fill("M118 32A44 44 0 1 0 152 96A38 38 0 0 1 118 32Z", LAMP)
     big_wheel(d, 700, 160, 96, "#CFC8F5")
-    for x, width, height, colour in ((14, 72, 96, CORAL), (88, 94, 136, CREAM), (186, 72, 84, TEAL), (262, 70, 110, PINK),
-                                     (516, 70, 88, SUN), (780, 72, 68, SKY)):
+    for x, width, height, colour in ((14, 72, 96, CORAL), (88, 94, 136, CREAM), (186, 72, 84, TEAL),
+                                     (262, 70, 110, PINK), (516, 70, 88, SUN), (780, 72, 68, SKY)):
         house(d, x, width, height, mix(colour, MIDNIGHT, 0.55), mix(CORAL, MIDNIGHT, 0.45), LAMP)
     sea(d, SHORE, "#33429B", MIDNIGHT, LAMP)
     d.fill(box(0, SHORE - 4, WIDTH, 16), mix(SAND, MIDNIGHT, 0.45))
@@ -173,7 +175,8 @@ def gala(d):
     carpet = polygon((middle - 70, floor), (middle + 70, floor), (middle + 190, HEIGHT + 8), (middle - 190, HEIGHT + 8))
     d.fill(carpet, d.gradient(CORAL, shade(RED, 0.15)))
     d.line(carpet, SUN, 6)
-    for side, crowd in ((-1, ((TEAL, SUN, True), (BLUE, NAVY, False))), (1, ((CREAM, props.HAIR, False), (PINK, ORANGE, True)))):
+    for side, crowd in ((-1, ((TEAL, SUN, True), (BLUE, NAVY, False))),
+                        (1, ((CREAM, props.HAIR, False), (PINK, ORANGE, True)))):
         palm(d, middle + side * 390, 290, 1.05, "#2C1C6B", "#2C1C6B", mirror=side > 0)
         for index, look in enumerate(crowd):
             with d.moved(middle + side * (215 + index * 100), 296 + index * 62, 0.9 + index * 0.25, mirror=side > 0):

@@ -5,8 +5,8 @@ from kit.ui import props
 from kit.ui.drawing import Drawing, edge, shade
 from kit.ui.paths import box, disc, wedge
 
-REWARD_COLOURS = {"blue": "#4FA5F5", "purple": "#A96BF0", "orange": "#FFAE3D", "wathet": "#9C9BFA", "green": props.GREEN,
-                  "gray": "#D2B48F"}
+REWARD_COLOURS = {"blue": "#4FA5F5", "purple": "#A96BF0", "orange": "#FFAE3D", "wathet": "#9C9BFA",
+                  "green": props.GREEN, "gray": "#D2B48F"}
 
 
 def sunburst_card(d, x, y, width, height, colour, focus):
@@ -48,8 +48,8 @@ def gift_card(colour, ribbon):
 
 def open_gift():
     d = Drawing(400, 300, contour=5)
-    for prop, place in ((props.gold_star, (96, 118, 0.5, -20)), (props.note, (150, 116, 0.9, -56)), (props.coin, (176, 50, 0.42)),
-                        (props.brick, (218, 128, 0.95, -8))):
+    for prop, place in ((props.gold_star, (96, 118, 0.5, -20)), (props.note, (150, 116, 0.9, -56)),
+                        (props.coin, (176, 50, 0.42)), (props.brick, (218, 128, 0.95, -8))):
         with d.placed(*place):
             prop(d)
     d.solid(box(104, 158, 192, 130, 6, 16), SEA, depth=12)

@@ -2,7 +2,8 @@
 
 import random
 
-from kit.palette import CORAL, CREAM, INK, LEAF, ORANGE, PINK, PURPLE, SAND, SEA, SKY, SUN, TEAL, WHITE, WOOD, light, mix
+from kit.palette import (CORAL, CREAM, INK, LEAF, ORANGE, PINK, PURPLE, SAND, SEA, SKY, SUN, TEAL, WHITE, WOOD, light,
+                         mix)
 from kit.ui.drawing import Drawing, edge, shade
 from kit.ui.paths import box, disc, oval, polar, polygon, star, twinkle, wedge
 
@@ -118,7 +119,8 @@ def sea_bed(d):
         d.fill(polygon((x, 0), (x + 80, 0), (x - 20, 520), (x - 170, 520)), d.gradient((0, WHITE, 0.3), (1, WHITE, 0)))
     d.fill(swell(400, 90, 260, 120), "#135FA8", 0.55)
     for x, height in ((36, 250), (72, 170), (486, 150), (950, 200), (988, 280)):
-        d.tube(f"M{x} 480q-22 {-height / 6:.0f} 0 {-height / 3:.0f}" + f"t0 {-height / 3:.0f}" * 2, mix(LEAF, TEAL, 0.4), 15)
+        d.tube(f"M{x} 480q-22 {-height / 6:.0f} 0 {-height / 3:.0f}" + f"t0 {-height / 3:.0f}" * 2,
+               mix(LEAF, TEAL, 0.4), 15)
     d.fill(swell(440, 26, 300, 40), d.gradient(light(SAND), mix(SAND, SEA, 0.25)))
     d.fill(swell(530, 24, 260, 150), mix(SAND, WOOD, 0.2), 0.5)
     coral(d, 70, 590, 0.95, PINK)
@@ -137,7 +139,8 @@ def sea_bed(d):
 def firework(d, x, y, radius, colour):
     glow(d, x, y, radius * 1.5, colour, 0.4)
     for angle in range(0, 360, 24):
-        d.line("M{:.0f} {:.0f}L{:.0f} {:.0f}".format(*polar(x, y, radius * 0.35, angle), *polar(x, y, radius * 0.8, angle)), colour, 4)
+        d.line("M{:.0f} {:.0f}L{:.0f} {:.0f}".format(*polar(x, y, radius * 0.35, angle),
+                                                     *polar(x, y, radius * 0.8, angle)), colour, 4)
         d.fill(disc(*polar(x, y, radius, angle), 3.5), light(colour, 0.6))
 
 

@@ -14,7 +14,7 @@ struct SocialAccessToken {
   Clock::TimePoint expiry;
 };
 
-/// How a login ended. Whether it succeeded is told by `SocialService::CurrentAccessToken`.
+/// How a login ended. Whether it succeeded is told by `SocialService::IsLoggedIn`.
 struct SocialLoginResult {
   bool cancelled = false;
   std::string error;
@@ -40,6 +40,8 @@ class SocialService {
   /// Answers only while a user is logged in.
   virtual void RequestProfile(std::function<void(const SocialProfile&)> answer) = 0;
   virtual std::optional<SocialAccessToken> CurrentAccessToken() const = 0;
+
+  bool IsLoggedIn() const { return CurrentAccessToken().has_value(); }
 };
 
 }  // namespace seafront
