@@ -132,7 +132,8 @@ void GeneralRewardManager::SetDailyCheckCheckpoint(int day, bool chk) {
   auto& saved = CommonDataHandler::Instance();
   auto claimed = saved.DailyCheckRecords();
   auto stamps = saved.DailyCheckTimestamps();
-  stamps.at(day) = NowSeconds();
+  // Slot 0's stamp is the cycle's anchor: making up day 1 later in the cycle must not move today back to it.
+  if (day != 0 || GetDailyCheckToday() == 0) stamps.at(day) = NowSeconds();
   claimed.at(day) = chk;
   saved.SetDailyCheckRecords(claimed);
   saved.SetDailyCheckTimestamps(stamps);
