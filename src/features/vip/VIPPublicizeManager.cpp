@@ -63,7 +63,8 @@ void VIPPublicizeManager::AnnounceState() {
 void VIPPublicizeManager::FollowClock() {
   const std::int64_t now = TimeUtils::GetCurrentUTSeconds();
   std::int64_t start = saveModel.LastTakeEffectTimetemp;
-  if (now < lastSeenSeconds && start + saveModel.Duration > now) start -= lastSeenSeconds - now;
+  const bool runsOn = static_cast<double>(start) + saveModel.Duration > static_cast<double>(now);
+  if (now < lastSeenSeconds && runsOn) start -= lastSeenSeconds - now;
   start = std::min(start, now);
   lastSeenSeconds = now;
   if (start == saveModel.LastTakeEffectTimetemp) return;
