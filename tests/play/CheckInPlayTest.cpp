@@ -70,6 +70,26 @@ TEST_F(CheckInPlay, AWeekWithAMissedDayPaysEachDayOnceAndThenStartsOver) {
   EXPECT_EQ(TakeLast("DailyCheckView/Claim").gold, 10);
 }
 
+TEST_F(CheckInPlay, MakingUpTheFirstDayLeavesTodayAndTheOtherMissedDaysToClaim) {
+  ASSERT_TRUE(IsOfferedOnReturnAfter(1h));
+  Tap("DailyCheckView/Close");
+  Wait(300ms);
+  Tap("SubscriptionView/Close");
+  Wait(300ms);
+
+  ASSERT_TRUE(IsOfferedOnReturnAfter(47h));
+  EXPECT_THAT(TextOf("DailyCheckView/Missed"), testing::HasSubstr("day 1"));
+  EXPECT_EQ(Take("MakeUp").gold, 10);
+  ASSERT_TRUE(IsOpen(WindowID::DailyCheckView));
+  EXPECT_EQ(TextOf("Day[2]/Title"), "Today");
+  EXPECT_THAT(TextOf("DailyCheckView/Missed"), testing::HasSubstr("day 2"));
+  EXPECT_EQ(Take("DailyCheckView/Claim").gold, 30);
+  EXPECT_NEAR(TakeLast("MakeUp").cash, Income(600), 1);
+  EXPECT_FALSE(IsOfferedOnReturnAfter(1h));
+  ASSERT_TRUE(IsOfferedOnReturnAfter(23h));
+  EXPECT_EQ(TakeLast("DailyCheckView/Claim").gold, 40);
+}
+
 TEST_F(CheckInPlay, TheNextDayBeginsAtMidnightUtcAndAClockSetBackPaysNoDayAgain) {
   host.clock.offset = 5h;
   ASSERT_TRUE(IsOfferedAfter(0s));

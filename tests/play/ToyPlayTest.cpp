@@ -337,6 +337,25 @@ TEST_F(ToyPlay, TheFreeMachineDoesNotDrawOnceTheFreeBoxIsTaken) {
   EXPECT_FALSE(IsOpen(WindowID::ToyRewardView));
 }
 
+TEST_F(ToyPlay, AFreeDrawThatWouldBringNothingLeavesTheDaysFreeBoxUntouched) {
+  CompleteCollectionBut(47, 3);  // The machine gives no legendary toy, and this is the only one left.
+  DrawCapsules();
+  Wait(500ms);
+  EXPECT_FALSE(IsOpen(WindowID::ToyRewardView));
+  EXPECT_TRUE(IsFreeToday());
+  EXPECT_EQ(CommonDataHandler::Instance().FreeToyTimes(), 0);
+
+  GameUIUtils::CloseWindow(WindowID::ToyNewView);
+  Wait(500ms);
+  OpenShop();
+  EXPECT_EQ(TextOf("Box1/Stock"), "1");
+  Press("Box1");
+  Tap("NewToyChoiceView/Common/Offer");
+  WaitForCard();
+  EXPECT_TRUE(Record(47).IsAtTopLevel());
+  EXPECT_FALSE(IsFreeToday());
+}
+
 TEST_F(ToyPlay, TheAlbumShowsEachToysLevelBuffAndWhatItWaitsFor) {
   GiveToy(1, 6);
   GiveToy(48, 1);

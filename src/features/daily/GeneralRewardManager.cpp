@@ -1,5 +1,7 @@
 #include "features/daily/GeneralRewardManager.h"
 
+#include <algorithm>
+
 #include "config/AutoCsvReaderManager.h"
 #include "core/messages/MessageManager.h"
 #include "core/save/CommonDataHandler.h"
@@ -72,8 +74,12 @@ void GeneralRewardManager::StartEggFrenzy(bool isQuickStart) {
   saved.SetEggFrenzyQuickStartTimestamp(NowSeconds());
 }
 
-std::int64_t GeneralRewardManager::GetEggFrenzyNormalDuration() const {
-  return NowSeconds() - CommonDataHandler::Instance().EggFrenzyTimestamp();
+std::int64_t GeneralRewardManager::GetEggFrenzyNormalDuration() {
+  auto& saved = CommonDataHandler::Instance();
+  std::int64_t start = saved.EggFrenzyTimestamp();
+  const std::int64_t waited = TimeUtils::Waited(start, NowSeconds());
+  if (start != saved.EggFrenzyTimestamp()) saved.SetEggFrenzyTimestamp(start);
+  return waited;
 }
 
 bool GeneralRewardManager::TestEggBomb(int round) const {
@@ -116,6 +122,8 @@ void GeneralRewardManager::UpdateDailyCheckCheckpoints() {
   auto stamps = saved.DailyCheckTimestamps();
   const std::int64_t now = NowSeconds();
   for (int day = 0; day < kCheckInDays; ++day) {
+    // A stamp left ahead of the clock would keep its slot, and the cycle it anchors, for longer than a week.
+    stamps.at(day) = std::min(stamps.at(day), now);
     if (stamps.at(day) > now - DailyCheckResetDuration) continue;
     claimed.at(day) = false;
     stamps.at(day) = now;
@@ -132,14 +140,17 @@ void GeneralRewardManager::SetDailyCheckCheckpoint(int day, bool chk) {
   auto& saved = CommonDataHandler::Instance();
   auto claimed = saved.DailyCheckRecords();
   auto stamps = saved.DailyCheckTimestamps();
-  stamps.at(day) = NowSeconds();
+  // Slot 0's stamp is the cycle's anchor: making up day 1 later in the cycle must not move today back to it.
+  if (day != 0 || GetDailyCheckToday() == 0) stamps.at(day) = NowSeconds();
   claimed.at(day) = chk;
   saved.SetDailyCheckRecords(claimed);
   saved.SetDailyCheckTimestamps(stamps);
 }
 
 int GeneralRewardManager::GetDailyCheckToday() const {
-  const int days = TimeUtils::GetDaysBetween(NowSeconds(), CommonDataHandler::Instance().DailyCheckTimestamps().at(0));
+  const std::int64_t now = NowSeconds();
+  const std::int64_t anchor = std::min(CommonDataHandler::Instance().DailyCheckTimestamps().at(0), now);
+  const int days = TimeUtils::GetDaysBetween(now, anchor);
   return days < kCheckInDays ? days : 0;
 }
 

@@ -26,8 +26,8 @@ class GeneralRewardManager : public Singleton<GeneralRewardManager> {
 
   void UpdateEggFrenzyCheckpoints();
   void StartEggFrenzy(bool isQuickStart);
-  /// The seconds since the last normal start.
-  std::int64_t GetEggFrenzyNormalDuration() const;
+  /// The seconds since the last normal start. A start left ahead of the clock is moved back to now.
+  std::int64_t GetEggFrenzyNormalDuration();
   /// True when the round's egg is safe.
   bool TestEggBomb(int round) const;
   /// The one-second tick.
@@ -38,7 +38,7 @@ class GeneralRewardManager : public Singleton<GeneralRewardManager> {
   void SetVIPPublicizeCheckpoint();
 
   void CheckAndOpenDailyCheckView();
-  /// Frees the check-in slots whose stamp is a week old.
+  /// Frees the check-in slots whose stamp is a week old, and brings back to now those ahead of the clock.
   void UpdateDailyCheckCheckpoints();
   bool ShouldOpenDailyCheckView() const;
   void SetDailyCheckCheckpoint(int day, bool chk);

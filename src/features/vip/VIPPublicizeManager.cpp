@@ -28,14 +28,17 @@ void VIPPublicizeManager::Init() {
   } else {
     SaveVIPPublicizeData();
   }
+  FollowClock();
   isEffectState = IsBuffAvaliableState();
 }
 
 void VIPPublicizeManager::UpdateState() {
+  FollowClock();
   if (isEffectState && !IsBuffAvaliableState()) AnnounceState();
 }
 
 void VIPPublicizeManager::FireBuff() {
+  FollowClock();
   const std::int64_t now = TimeUtils::GetCurrentUTSeconds();
   if (!IsBuffAvaliableState()) {
     saveModel.Duration = 0;
@@ -55,9 +58,26 @@ void VIPPublicizeManager::AnnounceState() {
   MessageManager::Instance().SendMessage(MessageName::VIPPublicizeStateChangeAction, isEffectState);
 }
 
+// The period is kept in the device's clock, so setting that back would lengthen it. While the game runs, the period
+// moves back with the clock; a start that lies ahead of it, left by a run whose clock was ahead, is taken as now.
+void VIPPublicizeManager::FollowClock() {
+  const std::int64_t now = TimeUtils::GetCurrentUTSeconds();
+  std::int64_t start = saveModel.LastTakeEffectTimetemp;
+  const bool runsOn = static_cast<double>(start) + saveModel.Duration > static_cast<double>(now);
+  if (now < lastSeenSeconds && runsOn) start -= lastSeenSeconds - now;
+  start = std::min(start, now);
+  lastSeenSeconds = now;
+  if (start == saveModel.LastTakeEffectTimetemp) return;
+  saveModel.LastTakeEffectTimetemp = start;
+  SaveVIPPublicizeData();
+}
+
+// Between a clock set back and the next tick, what is left still never exceeds what was bought, nor the cap.
 std::int64_t VIPPublicizeManager::CurrentLastTime() const {
   const double end = static_cast<double>(saveModel.LastTakeEffectTimetemp) + saveModel.Duration;
-  return Truncate<std::int64_t>(std::max(end - static_cast<double>(TimeUtils::GetCurrentUTSeconds()), 0.0));
+  const double left = end - static_cast<double>(TimeUtils::GetCurrentUTSeconds());
+  const auto bought = static_cast<double>(std::min(saveModel.Duration, MaxAddTime()));
+  return Truncate<std::int64_t>(std::max(std::min(left, bought), 0.0));
 }
 
 double VIPPublicizeManager::MaxIncomeRewardMulti() {

@@ -38,10 +38,13 @@ class VIPPublicizeManager {
 
  private:
   void AnnounceState();
+  /// Keeps a clock set back from lengthening the period.
+  void FollowClock();
   void SaveVIPPublicizeData() const;
 
   VIPPublicizeSaveModel saveModel;
-  bool isEffectState = false;  // As last announced.
+  std::int64_t lastSeenSeconds = 0;  // The clock when the manager last looked at it.
+  bool isEffectState = false;        // As last announced.
   bool isInit = false;
 };
 

@@ -95,6 +95,31 @@ TEST_F(TimedBuffs, VipTimeAddsUpAndRestartsAtTheCap) {
               ElementsAre("VIPPublicizeStateChangeAction false", "VIPPublicizeStateChangeAction true"));
 }
 
+TEST_F(TimedBuffs, AClockSetBackNeverLengthensTheVipTime) {
+  constexpr auto kAhead = 180 * 24h;
+  host.clock.now += kAhead;
+  Restart();
+  Vip().FireBuff();
+  Vip().FireBuff();
+  host.clock.now += 2h;
+  Vip().UpdateState();
+  ASSERT_FALSE(Vip().IsBuffAvaliableState());
+
+  host.clock.now -= kAhead + 2h;
+  Restart();
+  EXPECT_EQ(Vip().CurrentLastTime(), 3600) << "no more than was bought";
+  host.clock.now += 600s;
+  Vip().UpdateState();
+  EXPECT_EQ(Vip().CurrentLastTime(), 3000);
+  host.clock.now -= 1h;
+  Vip().UpdateState();
+  EXPECT_EQ(Vip().CurrentLastTime(), 3000);
+  Restart();
+  EXPECT_EQ(Vip().CurrentLastTime(), 3000);
+  host.clock.now += 3000s;
+  EXPECT_FALSE(Vip().IsBuffAvaliableState());
+}
+
 }  // namespace
 
 }  // namespace seafront

@@ -88,6 +88,30 @@ TEST_F(DailyCounters, TheCheckInOffersMissedDaysAndFreesEachSlotAfterAWeek) {
   EXPECT_THAT(Saved().DailyCheckRecords(), testing::ElementsAre(false, true, true, false, false, false, false));
 }
 
+TEST_F(DailyCounters, AClockThatRanAheadAndCameBackKeepsNoWindowAwayLongerThanItsCycle) {
+  constexpr auto kAhead = 180 * 24h;
+  host.clock.now += kAhead;
+  Daily().UpdateDailyCheckCheckpoints();
+  Daily().SetDailyCheckCheckpoint(0, true);
+  Daily().StartEggFrenzy(false);
+  for (int spin = 0; spin < 6; ++spin) Daily().SetRouletteCheckpoint();
+
+  Restart();
+  host.clock.now -= kAhead;
+  Daily().UpdateDailyCheckCheckpoints();
+  EXPECT_FALSE(Daily().ShouldOpenDailyCheckView()) << "the day claimed ahead of the clock is today's";
+  EXPECT_EQ(Daily().GetEggFrenzyNormalDuration(), 0) << "the next free start is a quarter of an hour away";
+  OpenAllWindows();
+  EXPECT_TRUE(Daily().AllowDailyRouletteSpin());
+
+  host.clock.now += 901s;
+  EXPECT_EQ(Daily().GetEggFrenzyNormalDuration(), 901);
+  host.clock.now += 24h;
+  Daily().UpdateDailyCheckCheckpoints();
+  EXPECT_EQ(Daily().GetDailyCheckToday(), 1);
+  EXPECT_TRUE(Daily().ShouldOpenDailyCheckView());
+}
+
 }  // namespace
 
 }  // namespace seafront

@@ -139,7 +139,7 @@ TEST_F(ToyDrawTest, CapsulesGoToToysThatNeedThemWhileThereAreAny) {
     EXPECT_THAT(Ids(InstanceManager::ToyRewardManager().GetTargetDataByRarityType(1, 3, 1)), ElementsAre(2));
   }
   Give(2, 20);
-  EXPECT_EQ(Capsules(2, 10).size(), 1U);
+  EXPECT_THAT(Capsules(2, 10), ElementsAre(10)) << "the toy that is left takes the part of the one at its top";
   Give(1, 1);
   EXPECT_THAT(Capsules(2, 10), IsEmpty());
   EXPECT_THAT(InstanceManager::ToyRewardManager().GetRewardData({0, 1, 1}, {5, 5, 0}),

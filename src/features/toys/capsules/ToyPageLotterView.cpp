@@ -71,9 +71,12 @@ void ToyPageLotterView::UpdateState() {
   freeEnableClickGo->SetActive(isFree);
 }
 
-// The look may be a second old, and the shop's free box uses the same allowance, so the tap asks again.
+// The look may be a second old, and the shop's free box uses the same allowance, so the tap asks again. A draw that
+// would bring nothing must not spend the day's allowance, which the free box could still use.
 void ToyPageLotterView::OnClickFreeBtn() {
-  if (!InstanceManager::ToyFreeRewardManager().IsEnableChoicFreeProp()) return;
+  if (!InstanceManager::ToyFreeRewardManager().IsEnableChoicFreeProp() || !ToyRewardManager::CanFireFreeToyReward()) {
+    return;
+  }
   CommonButton::VideoBtnClick([this] { DrawFreeCapsules(); }, ShowAdPlace::Ad_Free_Gashapon_Machine);
 }
 

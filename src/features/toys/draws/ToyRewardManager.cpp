@@ -29,7 +29,24 @@ std::vector<RangeNumber> SharesOfParts(int count) {
 
 int RestAfter(const std::vector<int>& parts, int whole) { return whole - std::reduce(parts.begin(), parts.end()); }
 
+/// The toys of the rarity that the machine may give copies to: those in the city's pool below their top level.
+LiveToys CandidatesOf(int rarity) {
+  LiveToys candidates = InstanceManager::ToyManager().GetToyDataByRarity(rarity);
+  std::erase_if(candidates, std::mem_fn(&BaseToySaveModel::IsAtTopLevel));
+  return candidates;
+}
+
 }  // namespace
+
+bool ToyRewardManager::CanFireFreeToyReward() {
+  const BaseConfigModel& settings = CsvReaderManager::Instance().BaseConfig();
+  for (int rarity = 1; rarity <= static_cast<int>(ToyRarityType::Legent_Rarity); ++rarity) {
+    const int toyCount = settings.free_machine_toy_num_list.at(rarity - 1);
+    const int copies = settings.toy_machine_free_get_list.at(rarity - 1);
+    if (toyCount >= 1 && toyCount <= kMostParts && copies > 0 && !CandidatesOf(rarity).empty()) return true;
+  }
+  return false;
+}
 
 CapsuleDraw ToyRewardManager::FireFreeToyRewardAction() {
   const BaseConfigModel& settings = CsvReaderManager::Instance().BaseConfig();
@@ -50,12 +67,12 @@ CapsuleDraw ToyRewardManager::GetRewardData(const std::vector<int>& toyCounts, c
 LiveToys ToyRewardManager::GetTargetDataByRarityType(int toyCount, int copies, int rarity) {
   std::vector<int> parts = GetRealRewardNum(toyCount, copies);
   std::ranges::sort(parts, std::greater());
-  LiveToys candidates = InstanceManager::ToyManager().GetToyDataByRarity(rarity);
+  // Fewer toys that can take copies than parts: the last of them takes the rest, so that every copy is given.
+  LiveToys candidates = CandidatesOf(rarity);
   if (!candidates.empty() && candidates.size() < parts.size()) {
     parts.resize(candidates.size() - 1);
     parts.push_back(RestAfter(parts, copies));
   }
-  std::erase_if(candidates, std::mem_fn(&BaseToySaveModel::IsAtTopLevel));
 
   LiveToys chosen;
   for (const int part : parts) {

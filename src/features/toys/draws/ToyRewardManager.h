@@ -17,9 +17,12 @@ class ToyRewardManager {
   void Init() {}
 
   CapsuleDraw FireFreeToyRewardAction();
+  /// Whether the free draw would bring any copy. Ask before taking the day's free allowance for it.
+  static bool CanFireFreeToyReward();
   /// Both lists have an entry for each of the rarities 1 to 3.
   CapsuleDraw GetRewardData(const std::vector<int>& toyCounts, const std::vector<int>& copyCounts);
-  /// A part for which no toy below its top level is left is not given.
+  /// Each part goes to a different toy below its top level; when there are fewer such toys than parts, the last of
+  /// them takes what the others leave. Empty when no toy is below its top level.
   LiveToys GetTargetDataByRarityType(int toyCount, int copies, int rarity);
   /// Splits the copies into 1 to 10 parts; any other count gives none.
   static std::vector<int> GetRealRewardNum(int toyCount, int copies);
