@@ -34,6 +34,16 @@ class TimeUtils {
     start = std::min(start, now);
     return now - start;
   }
+  /// Keeps a period that began at `start` from growing when the device's clock is set back: the start moves back with
+  /// the clock since `seen` (the clock when last looked at, 0 before the first look), and never lies ahead of `now`.
+  /// Returns whether the start moved.
+  static bool FollowClock(std::int64_t& start, std::int64_t& seen, std::int64_t now) {
+    const std::int64_t before = start;
+    if (seen > now) start -= seen - now;
+    start = std::min(start, now);
+    seen = now;
+    return start != before;
+  }
   static std::int64_t GetTomorrowBeginUTCSconds();
   static UtcTime FromEpochSeconds(double totalSeconds);
   static LocalTime LocalNow();

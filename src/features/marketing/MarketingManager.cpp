@@ -55,9 +55,13 @@ void MarketingManager::CarryOverHotelLevel() {
   saved.SetIsExchangeHotelLevelToBillboardLevel(true);
 }
 
+// The campaign is kept in the device's clock, so setting that back must not lengthen it.
 void MarketingManager::UpdateState() {
   if (!IsBuffState()) return;
-  const MarketingSaveModel& campaign = marketingSaveModel.value();
+  MarketingSaveModel& campaign = marketingSaveModel.value();
+  if (TimeUtils::FollowClock(campaign.PurchaseTime, lastSeenSeconds, TimeUtils::GetCurrentUTSeconds())) {
+    SaveMarketingData();
+  }
   lastTime = Truncate<std::int64_t>(static_cast<double>(campaign.PurchaseTime) +
                                     GetMarketingConfigModelDataByType(campaign.Type).AdPeroid -
                                     static_cast<double>(TimeUtils::GetCurrentUTSeconds()));

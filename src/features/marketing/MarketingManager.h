@@ -69,6 +69,7 @@ class MarketingManager {
   int currentBillboardLevel = 1;
   float vistorRate = Defalut_Rate;
   std::int64_t lastTime = 0;
+  std::int64_t lastSeenSeconds = 0;  // The clock when the campaign was last looked at.
   bool isInit = false;
 };
 

@@ -61,15 +61,9 @@ void VIPPublicizeManager::AnnounceState() {
 // The period is kept in the device's clock, so setting that back would lengthen it. While the game runs, the period
 // moves back with the clock; a start that lies ahead of it, left by a run whose clock was ahead, is taken as now.
 void VIPPublicizeManager::FollowClock() {
-  const std::int64_t now = TimeUtils::GetCurrentUTSeconds();
-  std::int64_t start = saveModel.LastTakeEffectTimetemp;
-  const bool runsOn = static_cast<double>(start) + saveModel.Duration > static_cast<double>(now);
-  if (now < lastSeenSeconds && runsOn) start -= lastSeenSeconds - now;
-  start = std::min(start, now);
-  lastSeenSeconds = now;
-  if (start == saveModel.LastTakeEffectTimetemp) return;
-  saveModel.LastTakeEffectTimetemp = start;
-  SaveVIPPublicizeData();
+  if (TimeUtils::FollowClock(saveModel.LastTakeEffectTimetemp, lastSeenSeconds, TimeUtils::GetCurrentUTSeconds())) {
+    SaveVIPPublicizeData();
+  }
 }
 
 // Between a clock set back and the next tick, what is left still never exceeds what was bought, nor the cap.

@@ -50,6 +50,26 @@ TEST_F(MarketingRules, ACampaignRunsAcrossARestartAndEndsOnTheTickAfterItsPeriod
   EXPECT_EQ(messages.Take().size(), 1U);
 }
 
+TEST_F(MarketingRules, AClockSetBackNeverLengthensACampaign) {
+  constexpr auto kAhead = 180 * 24h;
+  host.clock.now += kAhead;
+  Market().Purchase(2, false);
+  host.clock.now -= kAhead;
+  Restart();
+  Market().UpdateState();
+  EXPECT_EQ(Market().LastTime(), 30) << "no more than was bought";
+  TickAfter(10s);
+  EXPECT_EQ(Market().LastTime(), 20);
+  host.clock.now -= 1h;
+  Market().UpdateState();
+  EXPECT_EQ(Market().LastTime(), 20) << "an hour set back adds no hour";
+  TickAfter(1s);
+  EXPECT_EQ(Market().LastTime(), 19);
+  Restart();
+  TickAfter(20s);
+  EXPECT_EQ(Market().GetCarRefrashData(), 4);
+}
+
 TEST_F(MarketingRules, EachKindOfCampaignTakesItsOwnPriceOrDoesNotStart) {
   Market().Purchase(1, false);
   Market().Purchase(3, false);
