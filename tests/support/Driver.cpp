@@ -211,9 +211,11 @@ std::vector<std::string> Driver::TextsSmallerThan(float least) {
   const Rect screen = Rect::Around({}, Screen::Size());
   for (Label* label : windows->AllInChildren<Label>()) {
     const Node& node = label->Object();
-    if (label->Text().empty() || !node.ActiveInHierarchy() || !Visible(&node) || !screen.Contains(OnScreen(node, {}))) continue;
+    if (label->Text().empty() || !node.ActiveInHierarchy() || !Visible(&node) || !screen.Contains(OnScreen(node, {})))
+      continue;
     const float size = label->Layout().fontSize * Distance(OnScreen(node, {0, 1}), OnScreen(node, {}));
-    if (size + kRoundingSlack < least) small.push_back(fmt::format("{} \"{}\" is {:.1f} units", node.Path(), label->Text(), size));
+    if (size + kRoundingSlack < least)
+      small.push_back(fmt::format("{} \"{}\" is {:.1f} units", node.Path(), label->Text(), size));
   }
   return small;
 }
