@@ -3,7 +3,9 @@
 #include "core/base/InstanceManager.h"
 #include "core/save/CommonDataHandler.h"
 #include "core/wallet/GameDataManager.h"
+#include "core/messages/MessageManager.h"
 #include "gallery/Gallery.h"
+#include "screens/tutorial/GuideManager.h"
 #include "support/CityState.h"
 #include "ui/resources/ResourcesHelper.h"
 #include "ui/windows/GameUIUtils.h"
@@ -78,7 +80,23 @@ void ShowTollWindow(Studio& game) {
   game.Wait(40s);
   game.Tap("TollStationView/Offer");
   game.SnapAfter(2s, "fast-through");
-  InstanceManager::TollStationManager().CrateNewPointTest();
+  // Later, with the tutorial behind, every lane bought and raised to the top as a player would.
+  GameUIUtils::CloseWindow(WindowID::TollStationView);
+  game.Wait(1s);
+  CommonDataHandler::Instance().SetCurrentCompleteTriggleGuideIndex(GuideManager::MAX_GUIDE_NUM + 4);
+  MessageManager::Instance().SendMessage(MessageName::GuideComplete10);
+  TollStationManager& station = InstanceManager::TollStationManager();
+  while (station.IsHaveNewPoint()) {
+    GameDataManager::Instance().GoodsChange(ItemType::Cash, station.PriceForBuildNewPoint(), true);
+    station.CrateNewPoint();
+  }
+  for (int lane = 0; lane < station.BuiltPointNum(); ++lane) {
+    while (!station.IsMaxLevelForPoint(lane)) {
+      GameDataManager::Instance().GoodsChange(ItemType::Cash, station.GetUpgradePrice(station.GetTollStationPointModel(lane)), true);
+      station.UpgradeForPoint(lane);
+    }
+  }
+  OpenFacility(game, WindowID::TollStationView, 0);
   game.Snap("complete");
 }
 
