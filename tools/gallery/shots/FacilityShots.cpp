@@ -33,6 +33,11 @@ void ShowBuildingUpgrades(Studio& game) {
   game.Tap("BuildingView/BuyMode/One");
   game.Tap("BuildingItem[0]/Buy");
   game.SnapAfter(120ms, "level-bought");
+  game.Wait(2s);
+  // Enough for the next level, not for the others.
+  const BigNumber cash = CommonDataHandler::Instance().Cash();
+  GameDataManager::Instance().GoodsChange(ItemType::Cash, BigNumber(cash).Minus(BigNumber(20)), false);
+  game.SnapAfter(1s, "short");
 }
 
 void ShowGrownBuilding(Studio& game) {
