@@ -280,6 +280,7 @@ TEST_F(MovingCity, TheHelicoptersGoldIsExactlyWhatItsOfferShowed) {
   EXPECT_EQ(SpriteOf("Helicopter/Bubble/Icon"), "goldbrick_2");
   LookAt(At("Town/Helicopter").Position());
   Press("Helicopter/Bubble");
+  EXPECT_EQ(SpriteOf("WatchVideoView/Picture/Icon"), "goldbrick_2") << "a gift of gold shows gold";
   const std::string shown = TextOf("WatchVideoView/Info");
   Tap("WatchVideoView/Accept");
   Wait(8s);

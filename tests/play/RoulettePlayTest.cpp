@@ -52,9 +52,10 @@ TEST_F(RoulettePlay, SixSpinsPayTheSlotUnderThePointerAndTheThirdEarnsTheBonus) 
     const std::string icon = *prizes.insert(SpriteOf(slot)).first;
     EXPECT_NEAR(ScreenPositionOf(slot).x, 0, 1);
     EXPECT_EQ(SpriteOf("Prize/Card/Icon"), icon);
-    EXPECT_EQ(TextOf("Prize/Amount"), TextOf(slot));
-
     const bool isBox = icon.starts_with("box");
+    const std::string boxName = icon == "box1_special" ? "Common Box x" : "Rare Box x";
+    EXPECT_EQ(TextOf("Prize/Amount"), isBox ? boxName + TextOf(slot) : TextOf(slot)) << "a box says which it is";
+
     const int factor = spin % 2 + 1;
     const double due = NumberOn(slot) * factor;
     EXPECT_EQ(CanTap("Prize/Double"), !isBox);
@@ -112,6 +113,7 @@ TEST_F(RoulettePlay, QuittingOnTheClaimPanelPaysThePrizeOnceAndUndoubled) {
 TEST_F(RoulettePlay, QuittingOnTheClaimPanelOpensABoxThatWasWon) {
   OpenWheel({0, 0, 0, 0, 0, 100});
   Spin();
+  EXPECT_EQ(TextOf("Prize/Amount"), "Rare Box x1");
   ASSERT_FALSE(InstanceManager::ToyManager().IsShowToyRedNode());
   ComeBackAfter(0s);
   EXPECT_TRUE(InstanceManager::ToyManager().IsShowToyRedNode());

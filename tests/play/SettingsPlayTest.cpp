@@ -1,4 +1,5 @@
 #include "core/save/CommonDataHandler.h"
+#include "platform/widgets/Widget.h"
 #include "services/network/NetworkLoadingUtil.h"
 #include "services/social/FacebookLoginManager.h"
 #include "services/social/UserBasicInfo.h"
@@ -63,6 +64,26 @@ TEST_F(SettingsPlay, APlayerWithoutAnIdHasTheLinksButNoAccount) {
   EXPECT_THAT(host.device.openedUrls, testing::ElementsAre("https://social.example/seafront"));
   Tap("SettingView/Language");
   EXPECT_EQ(GameUIUtils::GetCurrentTopWindow(), WindowID::LanguageSelectView);
+}
+
+TEST_F(SettingsPlay, TheAccountLiesInsideTheCardWhichKeepsNoRoomForItWithout) {
+  const auto height = [](std::string_view path) { return At(path).Get<Widget>().Height(); };
+  const auto gapBelowLinks = [&] {
+    return ScreenPositionOf("SettingView/SocialPage").y - ScreenPositionOf("SettingView/Version").y;
+  };
+  OpenSettingsWithUserId();
+  const float bottom = ScreenPositionOf("SettingView/Card").y - height("SettingView/Card") / 2;
+  EXPECT_GT(ScreenPositionOf("SettingView/Version").y - height("SettingView/Version") / 2, bottom);
+  for (const char* path : {"SettingView/Account", "SettingView/UserId/Plate"}) {
+    EXPECT_GT(ScreenPositionOf(path).y - height(path) / 2, ScreenPositionOf("SettingView/Version").y) << path;
+    EXPECT_LT(ScreenPositionOf(path).y + height(path) / 2, ScreenPositionOf("SettingView/SocialPage").y) << path;
+  }
+  const float withAccount = gapBelowLinks();
+  Tap("SettingView/Close");
+  Wait(1s);
+  CommonDataHandler::Instance().SetUserId("");
+  OpenSettings();
+  EXPECT_LT(gapBelowLinks(), withAccount - height("SettingView/Account"));
 }
 
 TEST_F(SettingsPlay, HelpPagesWrapBothWaysAndFastTapsLeaveOneInView) {

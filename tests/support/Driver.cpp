@@ -60,6 +60,12 @@ Aim AimAt(Node& node) {
   return {.obstacle = cover != nullptr ? "it is covered by " + cover->Object().Path() : "it is clipped or has no size"};
 }
 
+/// Neither it nor anything above it is faded out or scaled to nothing.
+bool Visible(const Node* node) {
+  while (node != nullptr && node->Alpha() > 0 && node->Scale().x != 0 && node->Scale().y != 0) node = node->Parent();
+  return node == nullptr;
+}
+
 template <class T>
 T& ShownPart(Node& node) {
   T* part = node.InChildren<T>();
@@ -189,18 +195,30 @@ Node& Driver::At(std::string_view path) {
 
 size_t Driver::Count(std::string_view path) { return MatchObjects(path, Inactive::Skip).size(); }
 
-bool Driver::IsShown(std::string_view path) {
-  return std::ranges::any_of(MatchObjects(path, Inactive::Skip), [](const Node* node) {
-    while (node != nullptr && node->Alpha() > 0 && node->Scale().x != 0 && node->Scale().y != 0) node = node->Parent();
-    return node == nullptr;
-  });
-}
+bool Driver::IsShown(std::string_view path) { return std::ranges::any_of(MatchObjects(path, Inactive::Skip), Visible); }
 
 std::string Driver::TextOf(std::string_view path) { return ShownPart<Label>(At(path)).Text(); }
 
 std::string Driver::SpriteOf(std::string_view path) { return ShownPart<Sprite>(At(path)).SpriteName(); }
 
 Vec2 Driver::ScreenPositionOf(std::string_view path) { return OnScreen(At(path), {}); }
+
+std::vector<std::string> Driver::TextsSmallerThan(float least) {
+  constexpr float kRoundingSlack = 0.05F;
+  std::vector<std::string> small;
+  Node* windows = Scene::Current().Top().Find("UI Root");
+  if (windows == nullptr) return small;
+  const Rect screen = Rect::Around({}, Screen::Size());
+  for (Label* label : windows->AllInChildren<Label>()) {
+    const Node& node = label->Object();
+    if (label->Text().empty() || !node.ActiveInHierarchy() || !Visible(&node) || !screen.Contains(OnScreen(node, {})))
+      continue;
+    const float size = label->Layout().fontSize * Distance(OnScreen(node, {0, 1}), OnScreen(node, {}));
+    if (size + kRoundingSlack < least)
+      small.push_back(fmt::format("{} \"{}\" is {:.1f} units", node.Path(), label->Text(), size));
+  }
+  return small;
+}
 
 void Driver::Screenshot(const std::filesystem::path& file, int width) {
   SaveScreenshot(file, static_cast<float>(width) / Screen::Size().x);

@@ -6,6 +6,7 @@
 #include <source_location>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/scene/Node.h"
 #include "support/TestHost.h"
@@ -66,6 +67,9 @@ class Driver {
   static std::string TextOf(std::string_view path);
   static std::string SpriteOf(std::string_view path);
   static Vec2 ScreenPositionOf(std::string_view path);
+  /// The labels on show over the map whose letters end up smaller than `least` design units, once they have shrunk to
+  /// fit: each as its path, text and size.
+  static std::vector<std::string> TextsSmallerThan(float least);
 
   /// Draws the scene with the real renderer into a PNG file.
   static void Screenshot(const std::filesystem::path& file, int width = 540);

@@ -3,6 +3,12 @@
 #include <fmt/core.h>
 
 namespace seafront {
+namespace {
+
+// No text on the design screen is smaller than this, in any language.
+constexpr float kSmallestLetters = 30;
+
+}  // namespace
 
 void Studio::Start(CityState city) {
   StartInCity(*this, city);
@@ -11,6 +17,7 @@ void Studio::Start(CityState city) {
 
 void Studio::Snap(std::string_view detail, int enlarged) {
   snapped = true;
+  CheckLetters();
   Screenshot(fmt::format("{}-{}.png", stem.string(), detail), width * enlarged);
 }
 
@@ -20,7 +27,13 @@ void Studio::SnapAfter(Duration wait, std::string_view detail) {
 }
 
 void Studio::Finish() {
-  if (!snapped) Screenshot(stem.string() + ".png", width);
+  if (snapped) return;
+  CheckLetters();
+  Screenshot(stem.string() + ".png", width);
+}
+
+void Studio::CheckLetters() {
+  for (std::string& small : TextsSmallerThan(kSmallestLetters)) host.errors.push_back(std::move(small));
 }
 
 Shots::Shots(std::initializer_list<Shot> shots) { All().insert(All().end(), shots); }

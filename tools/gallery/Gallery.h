@@ -26,6 +26,9 @@ class Studio final : public Game {
   void Finish();
 
  private:
+  /// Fails the shot on a text that is too small to read.
+  void CheckLetters();
+
   std::filesystem::path stem;
   int width;
   bool snapped = false;

@@ -2,12 +2,16 @@
 
 #include "config/AutoCsvReaderManager.h"
 #include "features/toys/draws/CardBoxOpener.h"
+#include "platform/base/Format.h"
 #include "platform/base/Numeric.h"
+#include "platform/localization/Localization.h"
 #include "ui/rewards/CommonButton.h"
 
 namespace seafront {
 
 namespace {
+
+constexpr const char* kBoxCaptionKey = "Reward_BoxCount";
 
 const ItemConfigCSVAutoModel& RewardItemOf(const RewardRow& row) {
   return AutoCsvReaderManager::Instance().ItemConfigCSVAutoModelDic().at(row.itemId);
@@ -21,6 +25,12 @@ std::string RewardRow::Icon() const { return RewardItemOf(*this).item_icon; }
 
 std::string RewardRow::AmountText(const BigNumber& secondRev) const {
   return category == RewardCategory::Cash ? CashValue(secondRev).ToString() : std::to_string(Truncate(amount));
+}
+
+std::string RewardRow::Caption(const BigNumber& secondRev) const {
+  if (category != RewardCategory::CardBox) return AmountText(secondRev);
+  return Format(Localization::Get(kBoxCaptionKey), Localization::Get(CardBoxOpener::Row(BoxTypeOf(*this)).ChestName),
+                Truncate(amount));
 }
 
 void RewardRow::Pay(const BigNumber& secondRev, int multiplier) const {

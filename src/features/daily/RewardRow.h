@@ -18,6 +18,8 @@ struct RewardRow {
   BigNumber CashValue(BigNumber secondRev) const { return secondRev.Times(amount); }
   /// The cash, or else the count.
   std::string AmountText(const BigNumber& secondRev) const;
+  /// The amount as a prize window announces it: a box says which box it is.
+  std::string Caption(const BigNumber& secondRev) const;
   /// Flies cash or gold bricks to the counter, or opens one card box. An unknown category pays nothing.
   void Pay(const BigNumber& secondRev, int multiplier = 1) const;
   /// Hands it over at once and shows nothing: for a reward that is still owed when the player quits.

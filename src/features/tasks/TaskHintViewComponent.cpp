@@ -19,7 +19,7 @@ constexpr float kHintShrinkSeconds = 0.1F;
 Vec2 ShownHintPosition() {
   switch (GameUIUtils::GetCurrentTopWindow()) {
     case WindowID::HotelView: return {0, -100};
-    case WindowID::ManagerView: return {0, 750};
+    case WindowID::ManagerView: return {0, 180};
     default: return {0, 60};
   }
 }

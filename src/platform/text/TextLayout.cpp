@@ -16,6 +16,9 @@ constexpr float kBaselineDrop = 0.865F;
 constexpr float kLinePitch = 1.25F;
 constexpr float kThaiLinePitch = 1.45F;  // Vowels and tones stack above and below the letters.
 constexpr float kSmallestFontSize = 8;
+// A last line narrower than this share of the widest reads as a word left behind.
+constexpr float kShortestLastLine = 0.35F;
+constexpr int kNarrowingSteps = 12;
 constexpr float kPangoUnitsPerEm = Fonts::kShapingSize * PANGO_SCALE;
 
 bool IsThai(gunichar c) { return c >= 0x0E00 && c <= 0x0E7F; }
@@ -52,6 +55,7 @@ class Paragraph {
     if (Fits(style.size)) return style.size;
     if (!style.shrink) {
       if (style.maxLines != 1) WrapFor(style.size);
+      KeepLastLineCompany(style.size);
       return style.size;
     }
     const float unwrapped = LargestSize(kSmallestFontSize, [&](float size) { return Fits(size); });
@@ -61,6 +65,7 @@ class Paragraph {
       return Fits(size);
     });
     WrapFor(wrapped);
+    KeepLastLineCompany(wrapped);
     return wrapped;
   }
 
@@ -103,6 +108,28 @@ class Paragraph {
   }
 
   int Lines() const { return pango_layout_get_line_count(layout.get()); }
+
+  /// Narrows the lines, keeping their number, until the last is no lone short word, number or kana with its stop.
+  void KeepLastLineCompany(float size) {
+    const int lines = Lines();
+    const int wrapped = pango_layout_get_width(layout.get());
+    if (lines < 2 || wrapped <= 0) return;
+    const auto lonely = [&] {
+      const float last = LineWidth(pango_layout_get_line_readonly(layout.get(), Lines() - 1), size);
+      return Lines() == lines && last < kShortestLastLine * Width(size);
+    };
+    if (!lonely()) return;
+    // Lonely at `wide`; at `narrow` either in company or on more lines.
+    int wide = wrapped;
+    int narrow = wrapped / 2;
+    for (int step = 0; step < kNarrowingSteps; ++step) {
+      const int middle = (wide + narrow) / 2;
+      pango_layout_set_width(layout.get(), middle);
+      (lonely() ? wide : narrow) = middle;
+    }
+    pango_layout_set_width(layout.get(), narrow);
+    if (Lines() != lines) pango_layout_set_width(layout.get(), wrapped);
+  }
   float Height(int lines, float size) const {
     return size + static_cast<float>(lines - 1) * (pitch * size + style.lineGap);
   }

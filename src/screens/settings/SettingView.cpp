@@ -5,6 +5,7 @@
 #include "platform/base/Format.h"
 #include "platform/localization/Localization.h"
 #include "platform/templates/Fields.h"
+#include "platform/widgets/Anchor.h"
 #include "services/social/UserBasicInfo.h"
 #include "ui/dialogs/Toast.h"
 #include "ui/resources/CommonConfigLoader.h"
@@ -25,6 +26,8 @@ void SettingView::Bind(Fields& fields) {
   fields.Required("_MusicBtnOff", musicBtn.off);
   fields.Required("_FBMainPageGo", fbMainPageGo);
   fields.Required("_HelpBtn", helpBtn);
+  fields.Required("_Card", card);
+  fields.Required("_CompactCard", compactCard);
 }
 
 void SettingView::OnCreatWindow() {
@@ -43,7 +46,10 @@ void SettingView::InitAccount() {
   const std::string userId = UserBasicInfo::Instance().GetUID();
   fbGo->SetActive(!userId.empty());
   uidCopyBtnGo->Object().SetActive(!userId.empty());
-  if (userId.empty()) return;
+  if (userId.empty()) {
+    FoldAccountAway();
+    return;
+  }
 
   loginFB->InitView();
   uidCopyBtnGo->SetText(userId);
@@ -51,6 +57,11 @@ void SettingView::InitAccount() {
     Runtime::GetHost().device->CopyToClipboard(CommonDataHandler::Instance().UserId());
     ShowToast(Localization::Get("CopySuccess_Tip"));
   });
+}
+
+void SettingView::FoldAccountAway() {
+  card->SetSize(compactCard->Size());
+  for (Anchor* anchor : card->Object().AllInChildren<Anchor>(Inactive::Include)) anchor->Apply();
 }
 
 void SettingView::Switch::Init(bool isOpen, const std::function<void(bool)>& apply) const {

@@ -21,6 +21,8 @@ class SettingView final : public WindowBase {
   void Bind(Fields& fields) override;
   void OnCreatWindow() override;
   void InitAccount();
+  /// Without an account the card keeps no room for one.
+  void FoldAccountAway();
 
   Ref<Node> closeBtn;
   Ref<Node> languagesBtn;
@@ -30,6 +32,8 @@ class SettingView final : public WindowBase {
   Ref<LoginFB> loginFB;
   Ref<Label> uidCopyBtnGo;
   Ref<Label> versionLabel;
+  Ref<Widget> card;
+  Ref<Widget> compactCard;
   Switch soundBtn;
   Switch musicBtn;
 };

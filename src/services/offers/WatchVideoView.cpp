@@ -108,6 +108,8 @@ const char* WatchVideoView::ShowInfo() {
   const auto& gift = plane.PlaneRewardConfig();
   const bool isCash = gift.RewardType == ItemType::Cash;
   infoLabel->SetText(isCash ? gift.RewardCashCount.ToString() : std::to_string(gift.RewardGoldCount));
+  // The helicopter's bubble shows the same pile, so the gift looks like what it pays.
+  if (!isCash) iconSprite->SetSpriteName("goldbrick_2");
   return isCash ? "icon_cash" : "icon_goldbrick";
 }
 

@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <cstring>
 #include <set>
+#include <tuple>
 
 #include "platform/text/GlyphAtlas.h"
 #include "platform/text/Markup.h"
@@ -58,6 +61,28 @@ TEST(Typesetting, ShrinksOnlyAsFarAsItMust) {
     EXPECT_EQ(TextLayout::Of(sentence, style).fontSize, layout.fontSize);
   }
   EXPECT_EQ(TextLayout::Of("Go", {.size = 60, .room = {300, 90}, .shrink = true}).fontSize, 60);
+}
+
+TEST(Typesetting, TheLastLineIsNeverALoneShortWord) {
+  const auto glyphsOnLastLine = [](const TextLayout& layout) {
+    const float last = std::ranges::min(layout.glyphs, {}, &TextLayout::Glyph::baseline).baseline;
+    return std::ranges::count(layout.glyphs, last, &TextLayout::Glyph::baseline);
+  };
+  // Each text is set just too narrow for its last piece, which would then stand alone.
+  for (const auto& [text, lone, shrinks] : {std::tuple("Erreiche Level 10", "10", false),
+                                            {"ทองแท่ง 200 แท่ง", "แท่ง", false},
+                                            {"ご確認ください。", "い。", false},
+                                            {"この広告を見ると報酬を受け取れます。", "す。", true}}) {
+    const std::string head = std::string(text).substr(0, std::string_view(text).size() - std::strlen(lone));
+    TextStyle style{.room = {TextLayout::Of(head, {}).size.x + 2, 0}};
+    if (shrinks) style = {.room = {style.room.x, 100}, .shrink = true};
+    const TextLayout layout = TextLayout::Of(text, style);
+    ASSERT_GE(layout.lines, 2) << text;
+    EXPECT_GT(glyphsOnLastLine(layout), TextLayout::Of(lone, {}).glyphs.size()) << text;
+    EXPECT_LE(layout.size.x, style.room.x + 0.1F) << text;
+  }
+  const TextLayout twoLines = TextLayout::Of("Open a\nsecond lane!", {.room = {2000, 0}});
+  EXPECT_EQ(twoLines.lines, 2) << "a line break of the text's own stays where it is";
 }
 
 TEST(Typesetting, SurvivesBrokenTextAndNoRoom) {

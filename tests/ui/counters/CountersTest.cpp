@@ -106,5 +106,15 @@ TEST_F(CountersTest, APriceButtonIsGreyAndUntouchableWhileThePurchaseIsNotPossib
   }
 }
 
+TEST_F(CountersTest, APriceThatStaysTouchableGreysItsCoinWhileTheMoneyIsShort) {
+  Show(R"(<Use template="Common/PriceButton"/>)");
+  for (const bool possible : {false, true}) {
+    PriceButton::ShowPrice(At("Buy/Price").Get<Label>(), BigNumber(250), possible);
+    EXPECT_EQ(At("Buy/Icon").Get<Sprite>().IsSetGray(), !possible);
+    EXPECT_FALSE(At("Buy").Get<Sprite>().IsSetGray());
+    EXPECT_TRUE(CanTap("Buy"));
+  }
+}
+
 }  // namespace
 }  // namespace seafront

@@ -23,6 +23,18 @@ void ShowRoulette(Studio& game) {
   game.SnapAfter(1s, "5-used-up");
 }
 
+/// A box won on the wheel, which the shipped table leaves to chance.
+void ShowBoxPrize(Studio& game) {
+  game.host.resources.Override("CSV/roulette_config.csv",
+                               "reward_id,category,item_id,min_amt,max_amt,prob\n-\n1,0,1,100,200,0\n2,1,2,3,9,0\n"
+                               "3,2,5,1,1,100\n4,0,1,400,800,0\n5,1,2,20,40,0\n6,2,4,1,1,0\n");
+  StartWithIncome(game);
+  game.Tap("MainView/RouletteBtn");
+  game.Wait(1s);
+  game.Tap("RouletteView/FreeSpin");
+  game.Wait(6300ms);
+}
+
 void ShowCheckIn(Studio& game) {
   StartWithIncome(game);
   auto& rewards = GeneralRewardManager::Instance();
@@ -75,6 +87,7 @@ void ShowNoAdsNotice(Studio& game) {
 }  // namespace
 
 const Shots kDailyShots{{"daily-roulette", ShowRoulette},
+                        {"daily-roulette-box", ShowBoxPrize},
                         {"daily-check-in", ShowCheckIn},
                         {"daily-eggs", ShowEggGame},
                         {"daily-no-ads", ShowNoAdsNotice}};

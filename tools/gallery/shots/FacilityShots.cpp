@@ -1,9 +1,11 @@
 #include "city/buildings/BuildingManager.h"
 #include "city/toll/TollStationManager.h"
 #include "core/base/InstanceManager.h"
+#include "core/messages/MessageManager.h"
 #include "core/save/CommonDataHandler.h"
 #include "core/wallet/GameDataManager.h"
 #include "gallery/Gallery.h"
+#include "screens/tutorial/GuideManager.h"
 #include "support/CityState.h"
 #include "ui/resources/ResourcesHelper.h"
 #include "ui/windows/GameUIUtils.h"
@@ -31,6 +33,11 @@ void ShowBuildingUpgrades(Studio& game) {
   game.Tap("BuildingView/BuyMode/One");
   game.Tap("BuildingItem[0]/Buy");
   game.SnapAfter(120ms, "level-bought");
+  game.Wait(2s);
+  // Enough for the next level, not for the others.
+  const BigNumber cash = CommonDataHandler::Instance().Cash();
+  GameDataManager::Instance().GoodsChange(ItemType::Cash, BigNumber(cash).Minus(BigNumber(20)), false);
+  game.SnapAfter(1s, "short");
 }
 
 void ShowGrownBuilding(Studio& game) {
@@ -78,7 +85,24 @@ void ShowTollWindow(Studio& game) {
   game.Wait(40s);
   game.Tap("TollStationView/Offer");
   game.SnapAfter(2s, "fast-through");
-  InstanceManager::TollStationManager().CrateNewPointTest();
+  // Later, with the tutorial behind, every lane bought and raised to the top as a player would.
+  GameUIUtils::CloseWindow(WindowID::TollStationView);
+  game.Wait(1s);
+  CommonDataHandler::Instance().SetCurrentCompleteTriggleGuideIndex(GuideManager::MAX_GUIDE_NUM + 4);
+  MessageManager::Instance().SendMessage(MessageName::GuideComplete10);
+  TollStationManager& station = InstanceManager::TollStationManager();
+  while (station.IsHaveNewPoint()) {
+    GameDataManager::Instance().GoodsChange(ItemType::Cash, station.PriceForBuildNewPoint(), true);
+    station.CrateNewPoint();
+  }
+  for (int lane = 0; lane < station.BuiltPointNum(); ++lane) {
+    while (!station.IsMaxLevelForPoint(lane)) {
+      GameDataManager::Instance().GoodsChange(ItemType::Cash,
+                                              station.GetUpgradePrice(station.GetTollStationPointModel(lane)), true);
+      station.UpgradeForPoint(lane);
+    }
+  }
+  OpenFacility(game, WindowID::TollStationView, 0);
   game.Snap("complete");
 }
 

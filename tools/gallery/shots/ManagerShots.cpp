@@ -58,8 +58,19 @@ void ShowOffers(Studio& game) {
   }
 }
 
+/// The helicopter's gift when it brings gold, which the shipped table leaves to chance.
+void ShowGoldGift(Studio& game) {
+  game.host.resources.Override("CSV/vip_helicopter_reward.csv",
+                               "city_id,cash_range,gold_range,reward_weight\n-\n1,1#1,5#10,0#1");
+  game.Start({.buildings = 3, .stage = 2});
+  InstanceManager::PlaneManager().GetPlaneRewardType();
+  GameUIUtils::ShowWindow(WindowID::WatchVideoView, ContextWith(WatchVideoType::Plane));
+  game.Wait(700ms);
+}
+
 }  // namespace
 
-const Shots kManagerShots{{"tasks", ShowTasks}, {"manager", ShowManager}, {"offer", ShowOffers}};
+const Shots kManagerShots{
+    {"tasks", ShowTasks}, {"manager", ShowManager}, {"offer", ShowOffers}, {"offer-gold-gift", ShowGoldGift}};
 
 }  // namespace seafront

@@ -155,7 +155,7 @@ void RouletteView::OpenClaimPanel(bool allowDouble) {
   closeClaimPanelBtn->SetActive(allowDouble);
   normalClaimBtn->SetActive(!allowDouble);
   claimRwdSprite->SetSpriteName(Prize().Icon());
-  claimRwdLabel->SetText(Prize().AmountText(secondRev));
+  claimRwdLabel->SetText(Prize().Caption(secondRev));
   SetUILocalize(videoClaimMultiplier, kDoubledClaimKey, kOfferMultiplier);
   halo->PlayForward();
 }
