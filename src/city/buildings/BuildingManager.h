@@ -163,6 +163,8 @@ class BuildingManager {
   const BuildingSaveModel& Record(BuildingType type) const;
   BuildingSaveModel& Record(BuildingType type);
   void LoadRecords();
+  /// Brings a saved level and stage into what the tables hold; returns whether it had to.
+  bool KeepWithinTables(BuildingType type, BuildingSaveModel& record) const;
   void SetMaxLevel(BuildingType type);
   static bool HasShownBar();
 
