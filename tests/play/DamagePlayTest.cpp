@@ -74,15 +74,17 @@ TEST_F(Damaged, SavedValuesBeyondTheTablesAreBroughtIntoThemAndNamedOnce) {
   const auto levelOfStage = [](int stage) {
     return CsvReaderManager::Instance().BuildingChangeConfigDic().at(kRestaurant).at(stage).ChangePotLevel;
   };
-  const auto topHotelLevel = [] { return std::ssize(CsvReaderManager::Instance().HotelConfigDic()); };
-  const auto topResetLevel = [] { return std::ssize(AutoCsvReaderManager::Instance().ResetConfigCSVAutoModelDic()); };
+  const auto topHotelLevel = [] { return static_cast<int>(CsvReaderManager::Instance().HotelConfigDic().size()); };
+  const auto topResetLevel = [] {
+    return static_cast<int>(AutoCsvReaderManager::Instance().ResetConfigCSVAutoModelDic().size());
+  };
   const struct {
     const char* key;
     std::function<void()> spoil;
     std::function<void()> check;
   } cases[] = {
       {"HotelData", [] { Saved().SetHotelData(R"({"Level":999,"IsHadSafety":true})"); },
-       [&] { showsHotelLevel(static_cast<int>(topHotelLevel())); }},
+       [&] { showsHotelLevel(topHotelLevel()); }},
       {"HotelData", [] { Saved().SetHotelData(R"({"Level":0,"IsHadSafety":true})"); }, [&] { showsHotelLevel(1); }},
       {"UnlockedBuildingData", [&] { saveRestaurant(fmt::format(R"("Level":{})", levelOfStage(3))); },
        [&] { showsStage(3); }},
@@ -98,7 +100,8 @@ TEST_F(Damaged, SavedValuesBeyondTheTablesAreBroughtIntoThemAndNamedOnce) {
       {"TollStationCols",
        [] {
          std::vector<TollStationPointModel> lanes;
-         for (int index = 0; index < 7; ++index) lanes.push_back({.Rate = 1, .Index = index});
+         for (int index = 0; index < Tuning().max_entrance_num + 2; ++index)
+           lanes.push_back({.Rate = 1, .Index = index});
          Saved().SetTollStationCols(lanes);
        },
        [&] {
