@@ -133,6 +133,15 @@ TEST_F(CityRules, AMaxPurchaseThatRunsOutOfCashLeavesLaterPricesAsTheyWere) {
   EXPECT_EQ(Offer(Buildings().GetUpgardeMaxLevelCost(kRestaurant)), std::pair(400.0, 0));
 }
 
+TEST_F(CityRules, TheMapTipLightsExactlyWhenTheNextLevelIsAffordable) {
+  SetCash(300);
+  Buildings().UpgradeBuilding(kRestaurant, Buildings().GetUpgardeMaxLevelCost(kRestaurant).cost, 2);
+  for (const auto& [cash, isOn] : {std::pair(399.0, false), {400.0, true}}) {
+    SetCash(cash);
+    EXPECT_EQ(Buildings().BuildingIsCanUpgrade(kRestaurant), isOn) << cash;
+  }
+}
+
 TEST_F(CityRules, IncomeFollowsLevelsStagesAndBuffs) {
   EXPECT_EQ(Value(Buildings().GetBuildingPrice(kRestaurant)), 25);
   Buildings().UnlockBuilding(BuildingType::Bar);

@@ -1,10 +1,18 @@
+#include "city/hotel/HotelManager.h"
+#include "city/toll/TollStationPointModel.h"
+#include "config/AutoCsvReaderManager.h"
 #include "core/save/CustomPlayerPrefes.h"
+#include "platform/base/Runtime.h"
+#include "screens/reset/ResetManager.h"
 #include "support/CityState.h"
 #include "support/Play.h"
 #include "ui/windows/GameUIUtils.h"
 
 namespace seafront {
 namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 using Damaged = Play;
 
@@ -39,6 +47,87 @@ TEST_F(Damaged, ABuildingWindowThatFailedToOpenSurvivesItsButtons) {
     for (const char* button : {"BuildingView/Previous", "BuildingView/BuyMode/Max"}) Tap(button);
     Kill();
     EXPECT_THAT(std::exchange(host.errors, {}), testing::Contains(testing::HasSubstr("a table begins with")));
+  }
+}
+
+TEST_F(Damaged, SavedValuesBeyondTheTablesAreBroughtIntoThemAndNamedOnce) {
+  static constexpr BuildingType kRestaurant = BuildingType::Restaurant;
+  constexpr CityState kCity{.stage = 2};
+  const auto showsStage = [this](int stage) {
+    const auto& stages = Buildings().GetBuildingChangeConfigDic(kRestaurant);
+    EXPECT_EQ(Buildings().GetBuildingData(kRestaurant).ChangePotId, stage);
+    EXPECT_GT(Buildings().GetAllBuildingIncome(60).CurrentDoubleNumber(), 0);
+    GameUIUtils::ShowWindow(WindowID::BuildingView);
+    Wait(400ms);
+    EXPECT_EQ(SpriteOf("BuildingView/Develop/Icon"), "BuildingChangeIcon/" + stages.at(stage).ChangePotIcon);
+  };
+  const auto showsHotelLevel = [this](int level) {
+    GameUIUtils::ShowWindow(WindowID::HotelView);
+    Wait(400ms);
+    EXPECT_EQ(TextOf("HotelView/Progress/Level"), fmt::format("Lv{}", level));
+    EXPECT_GT(InstanceManager::HotelManager().LaveRooms(), 0) << "a car can park";
+    EXPECT_TRUE(InstanceManager::HotelManager().IsHadSafety());
+  };
+  const auto saveRestaurant = [](const std::string& fields) {
+    Saved().SetUnlockedBuildingData(R"({"1001":{)" + fields + "}}");
+  };
+  const auto levelOfStage = [](int stage) {
+    return CsvReaderManager::Instance().BuildingChangeConfigDic().at(kRestaurant).at(stage).ChangePotLevel;
+  };
+  const auto topHotelLevel = [] { return static_cast<int>(CsvReaderManager::Instance().HotelConfigDic().size()); };
+  const auto topResetLevel = [] {
+    return static_cast<int>(AutoCsvReaderManager::Instance().ResetConfigCSVAutoModelDic().size());
+  };
+  const struct {
+    const char* key;
+    std::function<void()> spoil;
+    std::function<void()> check;
+  } cases[] = {
+      {"HotelData", [] { Saved().SetHotelData(R"({"Level":999,"IsHadSafety":true})"); },
+       [&] { showsHotelLevel(topHotelLevel()); }},
+      {"HotelData", [] { Saved().SetHotelData(R"({"Level":0,"IsHadSafety":true})"); }, [&] { showsHotelLevel(1); }},
+      {"UnlockedBuildingData", [&] { saveRestaurant(fmt::format(R"("Level":{})", levelOfStage(3))); },
+       [&] { showsStage(3); }},
+      {"UnlockedBuildingData", [&] { saveRestaurant(fmt::format(R"("Level":{},"ChangePotId":99)", levelOfStage(3))); },
+       [&] { showsStage(3); }},
+      {"UnlockedBuildingData", [&] { saveRestaurant(R"("Level":100000,"ChangePotId":3)"); },
+       [&] {
+         EXPECT_EQ(Buildings().GetBuildingData(kRestaurant).Level, Buildings().GetBuildingConfig().BuildingMaxLevel);
+         showsStage(static_cast<int>(Buildings().GetBuildingChangeConfigDic(kRestaurant).size()));
+       }},
+      {"ResetLevel", [] { Saved().SetResetLevel(99); },
+       [&] { EXPECT_EQ(InstanceManager::ResetManager().CurrentLevel(), topResetLevel()); }},
+      {"TollStationCols",
+       [] {
+         std::vector<TollStationPointModel> lanes;
+         for (int index = 0; index < Tuning().max_entrance_num + 2; ++index)
+           lanes.push_back({.Rate = 1, .Index = index});
+         Saved().SetTollStationCols(lanes);
+       },
+       [&] {
+         GameUIUtils::ShowWindow(WindowID::TollStationView);
+         Wait(400ms);
+         EXPECT_EQ(TextOf("TollStationView/Lanes"), fmt::format("{0}/{0}", Tuning().max_entrance_num));
+       }},
+  };
+  for (const auto& [key, spoil, check] : cases) {
+    SCOPED_TRACE(key);
+    host.store.Restore({});
+    SaveCity(host, kCity);
+    {
+      const Runtime earlierRun(host.AsHost());
+      spoil();
+    }
+    EXPECT_NO_THROW({
+      Launch();
+      RunUntilOpen(WindowID::MainView);
+      Wait(1s);
+      EXPECT_FALSE(IsOpen(WindowID::Loading));
+      check();
+      ComeBack();  // The value was put right in the store too, and says nothing more.
+    });
+    if (IsRunning()) Kill();
+    EXPECT_THAT(std::exchange(host.errors, {}), ElementsAre(HasSubstr(key)));
   }
 }
 

@@ -150,6 +150,55 @@ TEST_F(FacilityWindows, HoldingUpgradeStopsWhenCashRunsOutAndLettingGoIsNoTap) {
   EXPECT_EQ(Shown().IncreaseQueueCount, 1);
 }
 
+TEST_F(FacilityWindows, OneLevelAtATimeAllAtOnceAndARestartAgreeOnWhatEachLevelCosts) {
+  enum class Buy { One, Max, Restart };
+  struct Step {
+    Buy buy;
+    int levels = 1;
+  };
+  const std::pair<const char*, std::vector<Step>> cases[] = {
+      {"one, then max", {{Buy::One}, {Buy::One}, {Buy::Max, 2}}},
+      {"max until the cash ran out, then one", {{Buy::Max, 2}, {Buy::One}, {Buy::One}, {Buy::Max, 1}}},
+      {"a restart between", {{Buy::One}, {Buy::One}, {Buy::Restart}, {Buy::One}, {Buy::Restart}, {Buy::Max, 2}}},
+  };
+  for (const auto& [story, steps] : cases) {
+    host.store.Restore({});
+    StartInCity(*this);
+    // Level 1 to 2 costs the table's price, and each level after it that much more.
+    const auto priceFrom = [base = Buildings().GetBuildingConfig().BaseUpgradeCost.CurrentDoubleNumber(),
+                            growth = Buildings().GetBuildingConfig().UpgradeCostCoefficient](int level) {
+      return base * std::pow(growth, level - 1);
+    };
+    Open(WindowID::BuildingView, 0);
+    bool isMax = false;
+    bool followsOne = false;
+    for (const auto& [buy, levels] : steps) {
+      if (buy == Buy::Restart) {
+        ComeBack();
+        Open(WindowID::BuildingView, 0);
+        isMax = followsOne = false;
+        continue;
+      }
+      if ((buy == Buy::Max) != isMax) {
+        Tap(isMax ? "BuyMode/One" : "BuyMode/Max");
+        isMax = !isMax;
+        followsOne = false;
+      }
+      const int level = Shown().Level;
+      double price = 0;
+      for (int from = level; from < level + levels; ++from) price += priceFrom(from);
+      if (followsOne) price *= 0.75;
+      SetCash(isMax ? price + 0.001 : 1e5);  // Max mode buys what the cash covers.
+      const double before = Cash();
+      BuyAtThePriceShown("BuildingItem[0]");
+      EXPECT_NEAR(before - Cash(), price, 1e-6) << story << ", from level " << level;
+      EXPECT_EQ(Shown().Level, level + levels) << story;
+      followsOne = buy == Buy::One;
+    }
+    Kill();
+  }
+}
+
 TEST_F(FacilityWindows, EveryRowEndsAtItsMaximumEvenUnderAHeldFinger) {
   StartInCity(*this, {.stage = 16});
   const BuildingConfigModel& config = Buildings().GetBuildingConfig();

@@ -2,7 +2,10 @@
 #include "core/base/InstanceManager.h"
 #include "core/save/CommonDataHandler.h"
 #include "features/tasks/ChallengeManager.h"
+#include "features/tasks/TasksLocalSaveData.h"
 #include "features/toys/CardBoxManager.h"
+#include "platform/json/Json.h"
+#include "screens/tutorial/GuideManager.h"
 #include "support/CityState.h"
 #include "support/MessageLog.h"
 #include "support/Play.h"
@@ -16,12 +19,19 @@ using testing::ElementsAre;
 class TaskPlay : public Play {
  protected:
   /// Rows of: id, tab, kind, building, block, target, reward type, reward amount.
-  void StartWithTasks(std::initializer_list<const char*> rows, CityState city = {}) {
+  void UseTasks(std::initializer_list<const char*> rows, bool areTutorial = false) {
     std::string table =
         "challenge_id,mission_postation_type,challenge_type,challenge_building_id,challenge_city_id,challenge_target,"
-        "reward_type,reward_num,challenge_open,challenge_name,challenge_desc,mission_icon_1,mission_icon_2\n-\n";
-    for (const char* row : rows) table += std::string(row) + ",1,task_name_hotel,task_desc_level,icon_map,0\n";
+        "reward_type,reward_num,challenge_open,challenge_name,challenge_desc,mission_icon_1,mission_icon_2,"
+        "guide_mission\n-\n";
+    for (const char* row : rows) {
+      table += fmt::format("{},1,task_name_hotel,task_desc_level,icon_map,0,{:d}\n", row, areTutorial);
+    }
     host.resources.Override("CSV/challenge_config.csv", table);
+  }
+
+  void StartWithTasks(std::initializer_list<const char*> rows, CityState city = {}) {
+    UseTasks(rows);
     StartInCity(*this, city);
     Wait(2s);
   }
@@ -96,6 +106,36 @@ TEST_F(TaskPlay, TheLastBlockReplacesABlockTaskInItsSlot) {
   StartWithTasks({"1,1,6,0,10,1,2,1", "2,1,3,0,0,4,2,1"}, {.buildings = 13});
   InstanceManager::CityManager().UnlockNewBlock();
   EXPECT_EQ(TextOf("TaskBar/Slot0/Bar"), "0/4");
+}
+
+TEST_F(TaskPlay, ARunningTaskThatTheTableNoLongerHoldsEndsAndItsTabTakesTheNext) {
+  StartWithTasks({"1,1,3,0,0,5,2,1", "2,2,3,0,0,6,2,1", "3,3,3,0,0,7,2,1", "4,2,3,0,0,8,2,1"});
+  UseTasks({"1,1,3,0,0,5,2,1", "3,3,3,0,0,7,2,1", "4,2,3,0,0,8,2,1"});
+  ComeBack();
+  Wait(1s);
+  EXPECT_TRUE(host.TakeError("TasksData"));
+  const std::pair<std::string, std::string> slots[] = {{"Slot0", "0/5"}, {"Slot1", "0/8"}, {"Slot2", "0/7"}};
+  for (const auto& [slot, progress] : slots) {
+    EXPECT_TRUE(CanTap("TaskBar/" + slot)) << slot;
+    EXPECT_EQ(TextOf("TaskBar/" + slot + "/Bar"), progress) << slot;
+  }
+  EXPECT_TRUE(InstanceManager::ChallengeManager().HasFinishTaskById(2));
+  ComeBack();
+  EXPECT_FALSE(host.TakeError("TasksData")) << "once put right, the tasks say nothing more";
+}
+
+TEST_F(TaskPlay, ATutorialTaskThatTheTableNoLongerHoldsMakesWayForTheNext) {
+  StartInCity(*this);
+  const TaskItemLocalSaveData second{.taskId = 2, .curTargetCount = 6, .curType = TaskType::FoodGetCount, .posTab = 2};
+  Saved().SetTasksData(Json::Write(TasksLocalSaveData{.finishTasks = {1}, .doingTasks = {second}}));
+  Saved().SetCurrentCompleteTriggleGuideIndex(GuideManager::MAX_GUIDE_NUM + 1);
+  UseTasks({"1,2,3,0,0,5,2,1", "3,2,3,0,0,7,2,1"}, true);
+  ComeBack();
+  Wait(1s);
+  EXPECT_TRUE(host.TakeError("TasksData"));
+  EXPECT_TRUE(CanTap("TaskBar/Slot1"));
+  EXPECT_EQ(TextOf("TaskBar/Slot1/Bar"), "0/7");
+  EXPECT_EQ(Saved().CurrentCompleteTriggleGuideIndex(), GuideManager::MAX_GUIDE_NUM + 2) << "two tasks are behind";
 }
 
 TEST_F(TaskPlay, ATutorialWhoseTasksWereLostShowsItsFirstTaskAgain) {

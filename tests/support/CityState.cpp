@@ -25,10 +25,11 @@ void SaveCity(TestHost& host, CityState city) {
     const auto& stage = CsvReaderManager::Instance().BuildingChangeConfigDic().at(type).at(city.stage + 1);
     const BuildingConfigModel& config = CsvReaderManager::Instance().BuildingConfigDic().at(type);
     const int level = std::max(stage.ChangePotLevel, 1);
-    const double growth = std::pow(config.UpgradeCostCoefficient, level - 1);
+    // What the level just reached cost.
+    const double growth = std::pow(config.UpgradeCostCoefficient, level - 2);
     records[type] = {.Level = level,
                      .ChangePotId = stage.ChangePotId,
-                     .LastLevelCost = BigNumber(config.BaseUpgradeCost).Multiply(growth)};
+                     .LastLevelCost = level > 1 ? BigNumber(config.BaseUpgradeCost).Multiply(growth) : BigNumber()};
   }
   std::vector<int> blocks{1};
   while (blocks.back() < Blocks::CityOf(types.back())) blocks.push_back(blocks.back() + 1);

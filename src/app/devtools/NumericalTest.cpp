@@ -119,7 +119,6 @@ void NumericalTest::BuyLevel(BuildingType type) {
   BuildingManager& buildings = InstanceManager::BuildingManager();
   if (!buildings.BuildingIsCanUpgrade(type)) return;
   buildings.UpgradeBuilding(type, buildings.GetUpdradeBuildingCost(type, false), 1);
-  buildings.GetUpdradeBuildingCost(type, true);  // Advances the price, as the building window does.
   if (buildings.GetBuildingData(type).Level >= brokeLevel) {
     MessageManager::Instance().SendMessage(MessageName::BuildingChangePotAction, type);
   }

@@ -26,6 +26,15 @@ void ReportProgression(const std::string& category, const std::string& step) {
   OutsideServices::Current().analytics.ReportProgression(ProgressionStatus::Complete, category, step);
 }
 
+/// The last decoration stage that a building of that level has reached.
+int ReachedStage(const tsl::ordered_map<int, BuildingChangeConfigModel>& stages, int level) {
+  int reached = 1;
+  for (const auto& [id, stage] : stages) {
+    if (stage.ChangePotLevel <= level) reached = std::max(reached, id);
+  }
+  return reached;
+}
+
 /// Whether the list had to be given the building.
 bool AddMissing(std::vector<BuildingType>& list, BuildingType type) {
   const bool missing = !Contains(list, type);
@@ -54,6 +63,7 @@ BuildingManager::BuildingManager() {
 
 void BuildingManager::LoadRecords() {
   const std::string text = CommonDataHandler::Instance().UnlockedBuildingData();
+  bool isCorrected = false;
   for (auto [type, record] : Json::ReadSaved<Records>(text, "list of buildings").value_or(Records())) {
     // A failure here would take the whole registry with it, so what the tables cannot serve is bent to fit.
     if (!CsvReaderManager::Instance().BuildingConfigDic().contains(type)) {
@@ -63,9 +73,28 @@ void BuildingManager::LoadRecords() {
     const int lastSeatLevel = static_cast<int>(GetBuildingConfig(type).SeatsNumList.size()) - 1;
     record.IncreaseSeatsCount = std::max(std::min(record.IncreaseSeatsCount, lastSeatLevel), 0);
     record.IncreaseQueueCount = std::max(std::min(record.IncreaseQueueCount, GetQueueMaxLevel(type)), 0);
+    isCorrected = KeepWithinTables(type, record) || isCorrected;
     unlockedBulidingDataDic[type] = record;
   }
   if (unlockedBulidingDataDic.empty()) UnlockBuilding(BuildingType::Restaurant, true, 1);
+  if (isCorrected) SaveUnlockedTown();
+}
+
+bool BuildingManager::KeepWithinTables(BuildingType type, BuildingSaveModel& record) const {
+  const auto& stages = GetBuildingChangeConfigDic(type);
+  const int topLevel = GetBuildingConfig(type).BuildingMaxLevel;
+  if (record.Level <= topLevel && stages.contains(record.ChangePotId)) return false;
+  // Without a stage the building has no price, and so neither has the city's income. At the top level no purchase
+  // would bring the stages that the level has passed, so those come with it.
+  const int level = std::min(record.Level, topLevel);
+  const int stage = ReachedStage(stages, level);
+  Debugger::LogError(
+      Format("The saved UnlockedBuildingData has building {0} at level {1} and stage {2}, beyond its "
+             "tables; it is brought to level {3} and stage {4}",
+             IdOf(type), record.Level, record.ChangePotId, level, stage));
+  record.Level = level;
+  record.ChangePotId = stage;
+  return true;
 }
 
 const BuildingConfigModel& BuildingManager::GetBuildingConfig(BuildingType type) const {

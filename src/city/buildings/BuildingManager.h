@@ -89,7 +89,9 @@ class BuildingManager {
 
   // Upgrades (BuildingUpgrades.cpp). A purchase of levels belongs to the latest query of their price.
 
-  /// The price of one level. After each single level bought, ask once with `isUpgrade`: that advances the price.
+  /// What the next level costs before discounts. Asking changes nothing.
+  BigNumber GetNextLevelCost(BuildingType type) const;
+  /// The price of the next level; with `isUpgrade`, of one that follows a single level just bought in the window.
   BigNumber GetUpdradeBuildingCost(BuildingType type, bool isUpgrade);
   /// Never goes past the next decoration stage.
   MaxPurchase GetUpgardeMaxLevelCost(BuildingType type);
@@ -161,6 +163,8 @@ class BuildingManager {
   const BuildingSaveModel& Record(BuildingType type) const;
   BuildingSaveModel& Record(BuildingType type);
   void LoadRecords();
+  /// Brings a saved level and stage into what the tables hold; returns whether it had to.
+  bool KeepWithinTables(BuildingType type, BuildingSaveModel& record) const;
   void SetMaxLevel(BuildingType type);
   static bool HasShownBar();
 

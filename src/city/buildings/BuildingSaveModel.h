@@ -8,7 +8,7 @@ namespace seafront {
 struct BuildingSaveModel {
   int Level = 0;
   int ChangePotId = 0;         ///< The decoration stage, from 1.
-  BigNumber LastLevelCost;     ///< The base of the next level's price, before discounts.
+  BigNumber LastLevelCost;     ///< What the last level bought cost before discounts.
   int IncreaseQueueCount = 0;  ///< The queue level, from 0.
   int IncreaseSeatsCount = 0;  ///< The seat level, from 0.
 

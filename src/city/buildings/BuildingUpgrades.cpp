@@ -35,20 +35,23 @@ BigNumber SeatPrice(const BuildingConfigModel& config, int seatLevel) {
 
 }  // namespace
 
-BigNumber BuildingManager::GetUpdradeBuildingCost(BuildingType type, bool isUpgrade) {
+BigNumber BuildingManager::GetNextLevelCost(BuildingType type) const {
   const BuildingConfigModel& config = GetBuildingConfig(type);
-  const bool advances = isUpgrade && GetBuildingData(type).Level > 1;
-  if (advances) Record(type).LastLevelCost.Multiply(config.UpgradeCostCoefficient);
   const BuildingSaveModel record = GetBuildingData(type);
-  originalCost = record.Level == 1 ? config.BaseUpgradeCost : record.LastLevelCost;
+  if (record.Level == 1) return config.BaseUpgradeCost;
+  return BigNumber(record.LastLevelCost).Multiply(config.UpgradeCostCoefficient);
+}
+
+BigNumber BuildingManager::GetUpdradeBuildingCost(BuildingType type, bool isUpgrade) {
+  originalCost = GetNextLevelCost(type);
   BigNumber price = BigNumber(originalCost).Multiply(GetToyEffect(type).ReducePayRate);
-  return advances ? price.Multiply(kRepeatPurchaseRate) : price;
+  return isUpgrade && GetBuildingData(type).Level > 1 ? price.Multiply(kRepeatPurchaseRate) : price;
 }
 
 MaxPurchase BuildingManager::CountLevels(BuildingType type, BigNumber& basePrice) const {
   const BuildingConfigModel& config = GetBuildingConfig(type);
-  BuildingSaveModel record = GetBuildingData(type);
-  basePrice = record.Level == 1 ? config.BaseUpgradeCost : record.LastLevelCost.Multiply(config.UpgradeCostCoefficient);
+  const BuildingSaveModel record = GetBuildingData(type);
+  basePrice = GetNextLevelCost(type);
   BigNumber nextBase = basePrice;
   const auto price = [&nextBase, rate = GetToyEffect(type).ReducePayRate] {
     return BigNumber(BigNumber(nextBase).Multiply(rate));
@@ -95,10 +98,8 @@ void BuildingManager::OfferUpgradeInterstitial(BuildingType type) {
 
 bool BuildingManager::BuildingIsCanUpgrade(BuildingType type) const {
   if (!BuildingIsUnlock(type)) return false;
-  const BuildingConfigModel& config = GetBuildingConfig(type);
-  const BuildingSaveModel& record = Record(type);
-  BigNumber price = record.Level == 1 ? config.BaseUpgradeCost : record.LastLevelCost;
-  return record.Level < config.BuildingMaxLevel && CashCovers(price.Multiply(GetToyEffect(type).ReducePayRate));
+  const bool isBelowTop = Record(type).Level < GetBuildingConfig(type).BuildingMaxLevel;
+  return isBelowTop && CashCovers(GetNextLevelCost(type).Multiply(GetToyEffect(type).ReducePayRate));
 }
 
 bool BuildingManager::IsCanUpgradeBigLevel(BuildingType type) const {

@@ -1,11 +1,13 @@
 #include "city/hotel/HotelManager.h"
 
+#include <algorithm>
 #include <numeric>
 #include <utility>
 
 #include "city/buildings/BuildingManager.h"
 #include "city/traffic/CarManager.h"
 #include "config/CsvReaderManager.h"
+#include "core/base/Debugger.h"
 #include "core/base/InstanceManager.h"
 #include "core/messages/MessageManager.h"
 #include "core/save/CommonDataHandler.h"
@@ -38,6 +40,12 @@ void HotelManager::Init() {
 
 void HotelManager::RealInit() {
   hotelModel = Json::ReadSaved<HotelModel>(CommonDataHandler::Instance().HotelData(), "hotel").value_or(HotelModel());
+  // A level that the table lacks would leave the hotel without a room for the whole run.
+  if (const int level = std::max(std::min(hotelModel.Level, HighestHotelLevel()), 1); level != hotelModel.Level) {
+    Debugger::LogError(Format("The saved HotelData has level {0}, which the hotel table lacks, and is brought to {1}",
+                              hotelModel.Level, level));
+    hotelModel.Level = level;
+  }
   Save();
   usingRooms = 0;
   totalRooms = GetTotalNums();

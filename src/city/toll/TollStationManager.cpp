@@ -8,6 +8,7 @@
 #include "city/buildings/BuildingManager.h"
 #include "city/traffic/CarManager.h"
 #include "config/CsvReaderManager.h"
+#include "core/base/Debugger.h"
 #include "core/base/InstanceManager.h"
 #include "core/messages/MessageManager.h"
 #include "core/save/CommonDataHandler.h"
@@ -38,6 +39,14 @@ void TollStationManager::RealInit() {
   upgradeRateList = {1, config.new_entrance1_multi, config.new_entrance2_multi, config.new_entrance3_multi,
                      config.new_entrance4_multi};
   tollStationPointList = CommonDataHandler::Instance().TollStationCols();
+  if (const int most = std::max(MaxClosLines, 1); std::ssize(tollStationPointList) > most) {
+    Debugger::LogError(
+        Format("The saved TollStationCols has {0} lanes, more than max_entrance_num allows; "
+               "those after the first {1} are left out",
+               tollStationPointList.size(), most));
+    tollStationPointList.resize(most);
+    Save();
+  }
   if (tollStationPointList.empty()) {
     CrateNewPoint();
   } else if (GetCurMaxLvInAllToller() > config.max_entrance_level) {

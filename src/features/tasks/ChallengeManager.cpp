@@ -9,6 +9,7 @@
 #include "config/AutoCsvReaderManager.h"
 #include "config/CsvReaderManager.h"
 #include "config/table/CSVLoader.h"
+#include "core/base/Debugger.h"
 #include "core/base/InstanceManager.h"
 #include "core/messages/MessageManager.h"
 #include "core/save/CommonDataHandler.h"
@@ -84,7 +85,23 @@ void ChallengeManager::Init() {
   const auto state = Json::ReadSaved<TasksLocalSaveData>(saved.TasksData(), "TasksData");
   if (!state) return StartAfresh();
   tasksLocalSaveData = *state;
+  EndTasksWithoutRow();
   if (saved.CurrentCompleteTriggleGuideIndex() < GuideManager::kAllSteps) ResumeTutorial();
+}
+
+void ChallengeManager::EndTasksWithoutRow() {
+  const bool isTutorial = CommonDataHandler::Instance().CurrentCompleteTriggleGuideIndex() < GuideManager::kAllSteps;
+  for (const int id : RunningIds([](const auto& task) { return GetTaskConfigeDataByTaskId(task.taskId) == nullptr; })) {
+    Debugger::LogError(Format("The saved TasksData runs task {0}, which the task table lacks; it ends unpaid", id));
+    const int tab = EndTask(id);
+    if (!isTutorial) {
+      AllocationTask(tab, Pool::Regular);
+      continue;
+    }
+    AllocationTask(kAnyTab, Pool::Guide);
+    // With the tutorial's tasks used up, the tabs open as the last tutorial claim would have opened them.
+    if (hasNoTask && tasksLocalSaveData.doingTasks.empty()) NewTasks(TARGET_CHALLENGE_NUM, Pool::Regular, kAnyTab);
+  }
 }
 
 void ChallengeManager::StartAfresh() {

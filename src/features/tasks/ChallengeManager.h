@@ -54,6 +54,8 @@ class ChallengeManager {
   static constexpr int kAnyTab = 0;
 
   void StartAfresh();
+  /// A running task whose row has gone from the table ends, and its tab takes the next task.
+  void EndTasksWithoutRow();
   void ResumeTutorial();
   void AllocationTask(int pos, Pool guide);
   void NewTasks(int num, Pool guide, int pos);

@@ -1,5 +1,7 @@
 #include "screens/reset/ResetManager.h"
 
+#include <algorithm>
+
 #include "city/buildings/BuildingManager.h"
 #include "city/helicopter/PlaneManager.h"
 #include "city/hotel/HotelManager.h"
@@ -8,6 +10,7 @@
 #include "city/traffic/CarManager.h"
 #include "config/AutoCsvReaderManager.h"
 #include "config/CsvReaderManager.h"
+#include "core/base/Debugger.h"
 #include "core/base/InstanceManager.h"
 #include "core/messages/MessageManager.h"
 #include "core/save/CommonDataHandler.h"
@@ -38,7 +41,15 @@ void ResetPartsOfCity() {
 }  // namespace
 
 ResetManager::ResetManager() {
-  if (CommonDataHandler::Instance().UnlockedCityIdList().empty()) SaveUnlockedTown();
+  auto& saved = CommonDataHandler::Instance();
+  if (saved.UnlockedCityIdList().empty()) SaveUnlockedTown();
+  // The start grant and the multiplier read the row of the level, so a level beyond the table would stop the start.
+  const int level = saved.ResetLevel();
+  if (const int inTable = std::max(std::min(level, static_cast<int>(ResetLevels().size())), 1); inTable != level) {
+    Debugger::LogError(
+        Format("The saved ResetLevel {0} is not in the reset table, and is brought to {1}", level, inTable));
+    saved.SetResetLevel(inTable);
+  }
 }
 
 int ResetManager::CurrentLevel() const { return CommonDataHandler::Instance().ResetLevel(); }

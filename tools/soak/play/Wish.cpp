@@ -76,10 +76,8 @@ class WishList {
   void AddLevel(BuildingType type, const BuildingSaveModel& record, double share) {
     const auto* nextStage = buildings.GetNextBuildingChangeConfig(type);
     if (nextStage == nullptr) return;
-    // The manager's own query would change what the open window charges.
     const BuildingConfigModel& config = buildings.GetBuildingConfig(type);
-    const double price = Amount(record.Level == 1 ? config.BaseUpgradeCost : record.LastLevelCost) *
-                         buildings.GetToyEffect(type).ReducePayRate;
+    const double price = Amount(buildings.GetNextLevelCost(type)) * buildings.GetToyEffect(type).ReducePayRate;
     const double step = Amount(config.BasePriceAdd);
     const double ofLevel = step / (Amount(config.BasePrice) + step * (record.Level - 1));
     const double ofStage =
