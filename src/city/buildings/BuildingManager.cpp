@@ -54,11 +54,18 @@ BuildingManager::BuildingManager() {
 
 void BuildingManager::LoadRecords() {
   const std::string text = CommonDataHandler::Instance().UnlockedBuildingData();
+  bool corrected = false;
   for (auto [type, record] : Json::ReadSaved<Records>(text, "list of buildings").value_or(Records())) {
     // A failure here would take the whole registry with it, so what the tables cannot serve is bent to fit.
     if (!CsvReaderManager::Instance().BuildingConfigDic().contains(type)) {
       Debugger::LogError(Format("The saved building {0} is unknown and is left out", IdOf(type)));
       continue;
+    }
+    if (record.Level < 1) {
+      Debugger::LogError(Format("The saved UnlockedBuildingData has building {0} at level {1}; it is now at level 1",
+                                IdOf(type), record.Level));
+      record.Level = 1;
+      corrected = true;
     }
     const int lastSeatLevel = static_cast<int>(GetBuildingConfig(type).SeatsNumList.size()) - 1;
     record.IncreaseSeatsCount = std::max(std::min(record.IncreaseSeatsCount, lastSeatLevel), 0);
@@ -66,6 +73,7 @@ void BuildingManager::LoadRecords() {
     unlockedBulidingDataDic[type] = record;
   }
   if (unlockedBulidingDataDic.empty()) UnlockBuilding(BuildingType::Restaurant, true, 1);
+  if (corrected) SaveUnlockedTown();
 }
 
 const BuildingConfigModel& BuildingManager::GetBuildingConfig(BuildingType type) const {
