@@ -66,7 +66,10 @@ void GameManager::MigrateSave() {
 
 void GameManager::OnOpenGameEvent() { LanguageUtils::SetLanguage(); }
 
-void GameManager::Update() { GameTimeManager::Instance().UpdateTime(); }
+void GameManager::Update() {
+  GameTimeManager::Instance().UpdateTime();
+  saveFailureTip.Update();
+}
 
 void GameManager::SkipGuide() { InstanceManager::GuideManager().CompleteGuideForTest(); }
 

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "ui/dialogs/SaveFailureTip.h"
 
 namespace seafront::inline GameExcution {
 
-/// Runs the start-up steps before the first frame, and the game clock in every frame.
+/// Runs the start-up steps before the first frame, and the game clock and the watch over saving in every frame.
 class GameManager final : public Component {
  public:
   /// For developers: marks the tutorial complete.
@@ -19,6 +20,8 @@ class GameManager final : public Component {
   /// Brings the save of an older version up to date.
   static void MigrateSave();
   static void OnOpenGameEvent();
+
+  SaveFailureTip saveFailureTip;
 };
 
 }  // namespace seafront::inline GameExcution

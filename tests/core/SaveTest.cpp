@@ -89,6 +89,19 @@ TEST_F(SaveFormat, DamagedScalarsRaiseAndDamagedJsonReadsAsTheDefault) {
   EXPECT_EQ(Saved().Cash().Add(BigNumber(1, 1)).ToString().empty(), false);
 }
 
+TEST_F(SaveFormat, ALateGameBalanceReadsBackUnchanged) {
+  for (const BigNumber& cash : {BigNumber(1, 200), BigNumber(999.9994, 250), BigNumber(123.456789012345, 333),
+                                BigNumber(1.0000000000001, 2000)}) {
+    Saved().SetCash(cash);
+    host.store.Commit();
+    host.store.DropUncommitted();
+    Restart();
+    EXPECT_NO_THROW(Saved().CheckSavedValues()) << cash.units;
+    EXPECT_EQ(Saved().Cash(), cash) << cash.units;
+    EXPECT_EQ(Saved().Cash().ToString(), cash.ToString());
+  }
+}
+
 TEST_F(SaveFormat, WritesReachTheDiskAfterTenSecondsOrWhenForced) {
   const auto survivesAfter = [this](float seconds, void (*write)(int)) {
     engine->Frame(seconds);

@@ -70,6 +70,12 @@ void BuildingManager::LoadRecords() {
       Debugger::LogError(Format("The saved building {0} is unknown and is left out", IdOf(type)));
       continue;
     }
+    if (record.Level < 1) {
+      Debugger::LogError(Format("The saved UnlockedBuildingData has building {0} at level {1}; it is now at level 1",
+                                IdOf(type), record.Level));
+      record.Level = 1;
+      isCorrected = true;
+    }
     const int lastSeatLevel = static_cast<int>(GetBuildingConfig(type).SeatsNumList.size()) - 1;
     record.IncreaseSeatsCount = std::max(std::min(record.IncreaseSeatsCount, lastSeatLevel), 0);
     record.IncreaseQueueCount = std::max(std::min(record.IncreaseQueueCount, GetQueueMaxLevel(type)), 0);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "city/toll/TollStationPointModel.h"
+#include "core/base/TollStationPointModel.h"
 #include "core/numbers/BigNumber.h"
 
 namespace seafront::inline TollStation {

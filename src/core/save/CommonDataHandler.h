@@ -3,22 +3,24 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <tsl/ordered_map.h>
 
 #include "core/base/BuildingType.h"
+#include "core/base/Debugger.h"
 #include "core/base/Singleton.h"
+#include "core/base/TollStationPointModel.h"
 #include "core/numbers/BigNumber.h"
 #include "core/save/LocalDataManager.h"
+#include "platform/base/EnumNames.h"
+#include "platform/base/Format.h"
 
 namespace seafront {
 
 inline namespace Guide {
 enum class TriggleGuide;
-}
-inline namespace TollStation {
-struct TollStationPointModel;
 }
 
 /// The saved state, as the list of its keys. `Cash()` reads a copy: a change counts once it is handed to `SetCash`.
@@ -29,19 +31,65 @@ class CommonDataHandler : public Singleton<CommonDataHandler> {
 
   enum class Flush { WhenDue, AtOnce };
 
+  /// The least value that a saved balance or level may hold.
+  struct AtLeast {
+    double value;
+  };
+
+  /// What brings a saved value into range; empty when it is in range.
+  using Correction = std::function<void()>;
+
+  /// Every property, enrolled as its getter is made, so that a start can read them all before anything uses one.
+  class Properties {
+   public:
+    /// Reads a value as its type, raising when it is not one, and tells what would bring it into range.
+    using Check = std::function<Correction()>;
+
+    void Add(Check check) { checks.push_back(std::move(check)); }
+    const std::vector<Check>& All() const { return checks; }
+
+   private:
+    std::vector<Check> checks;
+  };
+
   /// Reads one key. With no entry it gives the default, which is the type's empty value unless one is named.
   template <class T>
   class Getter {
    public:
-    explicit Getter(Datakey key) : key(key) {}
-    Getter(Datakey key, const T& fallback) : key(key), makeDefault([fallback] { return fallback; }) {}
+    explicit Getter(Datakey key) : key(key) { Enrol(); }
+    Getter(Datakey key, const T& fallback) : key(key), fallback(fallback) { Enrol(); }
+    /// A saved value below the least is raised to it at the start, once, and the correction logged.
+    Getter(Datakey key, const T& fallback, AtLeast least) : key(key), fallback(fallback) {
+      Enrol([key, least = T(least.value)](const T& value) -> Correction {
+        if (!IsBelow(value, least)) return {};
+        return [key, least] {
+          Debugger::LogError(Format("The saved {0} was below {1} and is now {1}", NameOf(key), least));
+          Instance().Save(key, least);
+        };
+      });
+    }
 
-    T operator()() const { return Instance().Get(key, makeDefault ? makeDefault() : T()); }
+    T operator()() const { return Instance().Get(key, fallback); }
     Datakey Key() const { return key; }
 
    private:
+    void Enrol(std::function<Correction(const T&)> bound = {}) const {
+      Runtime::Get<Properties>().Add([key = key, fallback = fallback, bound = std::move(bound)] {
+        const T value = Instance().localDataManager.GetExactDataCommon(key, fallback);
+        return bound ? bound(value) : Correction();
+      });
+    }
+
+    static bool IsBelow(const T& value, const T& least) {
+      if constexpr (std::is_arithmetic_v<T>) {
+        return !(value >= least);  // Not a number is below every bound.
+      } else {
+        return !value.IsBiggerThan(least);
+      }
+    }
+
     Datakey key;
-    std::function<T()> makeDefault;  // Not a `T`, so that a feature's record may stay undefined here.
+    T fallback{};
   };
 
   /// Reads a list with a value for each day of a week; a shorter one counts as none.
@@ -75,6 +123,10 @@ class CommonDataHandler : public Singleton<CommonDataHandler> {
 
   /// The version of this build, as against the `InstallVersion` that the last run left.
   static const std::string& RunningVersion();
+
+  /// Raises, naming the key, when a saved value is not one of its property's type; a start that went on would stop
+  /// half-way. Nothing is written then. Otherwise brings each value that lies out of range into it.
+  void CheckSavedValues();
 
   template <class T>
   T Get(Datakey key, T fallback = {}) {
@@ -110,9 +162,9 @@ class CommonDataHandler : public Singleton<CommonDataHandler> {
   Setter<std::string> SetSessinToken{SessinToken};
   Getter<bool> FirstPaymentOrWatchVideoOneAction{Datakey::FirstPaymentOrWatchVideoOneAction};
   Setter<bool> SetFirstPaymentOrWatchVideoOneAction{FirstPaymentOrWatchVideoOneAction};
-  Getter<BigNumber> Cash{Datakey::Cash};
+  Getter<BigNumber> Cash{Datakey::Cash, BigNumber(), AtLeast{0}};
   Setter<BigNumber> SetCash{Cash};
-  Getter<std::int64_t> GoldBrick{Datakey::GoldBrick};
+  Getter<std::int64_t> GoldBrick{Datakey::GoldBrick, 0, AtLeast{0}};
   Setter<std::int64_t> SetGoldBrick{GoldBrick};
   Getter<bool> GameMusicState{Datakey::GameMusicState, true};
   Setter<bool> SetGameMusicState{GameMusicState};
@@ -186,7 +238,7 @@ class CommonDataHandler : public Singleton<CommonDataHandler> {
   Setter<bool> SetHasBeenEvaluated{HasBeenEvaluated};
   Getter<std::vector<std::int64_t>> CurrentOpenDateData{Datakey::CurrentOpenDateData};
   Setter<std::vector<std::int64_t>> SetCurrentOpenDateData{CurrentOpenDateData};
-  Getter<int> BillboardSaveData{Datakey::BillboardSaveData, 1};
+  Getter<int> BillboardSaveData{Datakey::BillboardSaveData, 1, AtLeast{1}};
   Setter<int> SetBillboardSaveData{BillboardSaveData};
   Getter<bool> IsExchangeHotelLevelToBillboardLevel{Datakey::IsExchangeHotelLevelToBillboardLevel};
   Setter<bool> SetIsExchangeHotelLevelToBillboardLevel{IsExchangeHotelLevelToBillboardLevel};
@@ -206,7 +258,7 @@ class CommonDataHandler : public Singleton<CommonDataHandler> {
   Setter<std::int64_t> SetFirstLoginTime{FirstLoginTime};
   Getter<std::vector<int>> LimitGiftPackList{Datakey::LimitGiftPackTimesList, {0, 0, 0}};
   Setter<std::vector<int>> SetLimitGiftPackList{LimitGiftPackList};
-  Getter<int> ResetLevel{Datakey::ResetLevel, 1};
+  Getter<int> ResetLevel{Datakey::ResetLevel, 1, AtLeast{1}};
   Setter<int> SetResetLevel{ResetLevel};
   Getter<Dictionary<std::int64_t>> UnlockNewBlockTimeDic{Datakey::UnlockNewBlockTimeDic};
   Setter<Dictionary<std::int64_t>> SetUnlockNewBlockTimeDic{UnlockNewBlockTimeDic};
@@ -224,7 +276,7 @@ class CommonDataHandler : public Singleton<CommonDataHandler> {
   Setter<int> SetCloseShopViewCount{CloseShopViewCount};
   Getter<std::int64_t> LastInterstitialAdPlayTime{Datakey::LastInterstitialAdPlayTime};
   Setter<std::int64_t> SetLastInterstitialAdPlayTime{LastInterstitialAdPlayTime};
-  Getter<double> Tokens{Datakey::Tokens};
+  Getter<double> Tokens{Datakey::Tokens, 0, AtLeast{0}};
   Setter<double> SetTokens{Tokens};
   Getter<int> DailyRouletteCount{Datakey::DailyRouletteCount};
   Setter<int> SetDailyRouletteCount{DailyRouletteCount, Flush::AtOnce};

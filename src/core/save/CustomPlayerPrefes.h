@@ -47,19 +47,13 @@ class CustomPlayerPrefes {
   /// `fallback`.
   template <class T>
   T ReadyToGetValue(std::string_view key, T fallback) {
-    Slot& slot = SlotOf(key);
-    const std::string* stored = Stored(slot);
-    if (stored == nullptr) return fallback;
-    if constexpr (std::is_same_v<T, std::string>) {
-      if (*stored == fallback) return fallback;
-    }
-    if (const T* known = std::any_cast<T>(&slot.lastValue); known != nullptr && slot.lastStored == *stored)
-      return *known;
-    std::optional<T> value = Decode<T>(key, *stored);
-    if (!value) return fallback;
-    slot.lastStored = *stored;
-    slot.lastValue = *value;
-    return *std::move(value);
+    return Read(key, std::move(fallback), false);
+  }
+
+  /// As `ReadyToGetValue`, but JSON that is not a value of the type raises too.
+  template <class T>
+  T ReadyToGetExactValue(std::string_view key, T fallback) {
+    return Read(key, std::move(fallback), true);
   }
 
   void Save(std::string_view key, const std::string& text);
@@ -76,6 +70,23 @@ class CustomPlayerPrefes {
     std::any lastValue;
   };
 
+  template <class T>
+  T Read(std::string_view key, T fallback, bool exact) {
+    Slot& slot = SlotOf(key);
+    const std::string* stored = Stored(slot);
+    if (stored == nullptr) return fallback;
+    if constexpr (std::is_same_v<T, std::string>) {
+      if (*stored == fallback) return fallback;
+    }
+    if (const T* known = std::any_cast<T>(&slot.lastValue); known != nullptr && slot.lastStored == *stored)
+      return *known;
+    std::optional<T> value = Decode<T>(key, *stored, exact);
+    if (!value) return fallback;
+    slot.lastStored = *stored;
+    slot.lastValue = *value;
+    return *std::move(value);
+  }
+
   /// Keeps a number where its text, which is rounded, still reads back.
   template <class T>
   static T Storable(T value) {
@@ -84,17 +95,18 @@ class CustomPlayerPrefes {
   }
 
   template <class T>
-  std::optional<T> Decode(std::string_view key, const std::string& stored) const {
+  std::optional<T> Decode(std::string_view key, const std::string& stored, bool exact) const {
     try {
-      return Parse<T>(Decrypt(stored));
+      return Parse<T>(Decrypt(stored), exact);
     } catch (const std::exception& error) {
       Raise("the saved {} cannot be read: {}", key, error.what());
     }
   }
 
   template <class T>
-  static std::optional<T> Parse(const std::string& text) {
+  static std::optional<T> Parse(const std::string& text, bool exact) {
     if constexpr (IsComplexObject<T>) {
+      if (exact) return Json::Read<T>(text);
       try {
         return Json::Read<T>(text);
       } catch (const std::exception&) {

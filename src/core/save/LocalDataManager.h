@@ -43,6 +43,11 @@ class LocalDataManager {
   T GetDataCommon(Datakey key, T fallback) {
     return GetValue(KeyText(key), std::move(fallback), true);
   }
+  /// As `GetDataCommon`, but raises for JSON that is not a value of the type too.
+  template <class T>
+  T GetExactDataCommon(Datakey key, T fallback) {
+    return playPrefes.ReadyToGetExactValue(KeyText(key), std::move(fallback));
+  }
   void ForceSave() { playPrefes.SaveToDisk(true); }
 
   template <class T>

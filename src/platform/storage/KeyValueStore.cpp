@@ -37,7 +37,9 @@ void KeyValueStore::Commit() {
   try {
     Persist(changed);
     changed.clear();
+    failure = Failure::None;
   } catch (const std::exception& error) {
+    failure = dynamic_cast<const DiskFull*>(&error) != nullptr ? Failure::DiskFull : Failure::Other;
     Log::Error(std::string("The game could not be saved: ") + error.what());
   }
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -30,7 +31,17 @@ class KeyValueStore {
   /// A failure is logged and loses nothing: the same changes are tried again by the next commit.
   void Commit();
 
+  /// Why the last commit failed; `None` once one has succeeded.
+  enum class Failure { None, DiskFull, Other };
+  Failure CommitFailure() const { return failure; }
+
  protected:
+  /// What `Persist` throws when the disk has no room for the changes.
+  class DiskFull : public std::runtime_error {
+   public:
+    using std::runtime_error::runtime_error;
+  };
+
   /// Writes the entries of these keys, all or none; a key without an entry was erased. Throws on failure.
   virtual void Persist(const std::set<std::string>& /*changedKeys*/) {}
 
@@ -39,6 +50,7 @@ class KeyValueStore {
  private:
   std::set<std::string> changed;
   bool flushWanted = false;
+  Failure failure = Failure::None;
 };
 
 }  // namespace seafront

@@ -93,6 +93,7 @@ void SqliteStore::Execute(const char* sql, std::initializer_list<std::string_vie
 void SqliteStore::Check(int result) {
   if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
   if (result == SQLITE_BUSY) Raise("another running copy of the game holds it");
+  if (result == SQLITE_FULL) throw DiskFull(sqlite3_errmsg(database.get()));
   Raise("{}", sqlite3_errmsg(database.get()));
 }
 

@@ -1,5 +1,8 @@
 // The part of AssetBundleManager that checks versions and downloads bundles.
 
+#include <fmt/core.h>
+
+#include "platform/base/Log.h"
 #include "platform/base/Time.h"
 #include "platform/json/Json.h"
 #include "platform/net/Downloader.h"
@@ -56,9 +59,10 @@ Routine AssetBundleManager::SettleLocalVersion(InfoCallback callback) const {
   if (std::filesystem::exists(PersistentVersionFile())) {
     std::optional<BundleAllInfo> kept;
     co_await GetBundleInfo(PersistentVersionFile(), Into(kept));
-    if (!kept || BundleAllInfo::VersionNumber(kept->ver) >= BundleAllInfo::VersionNumber(shipped->ver)) {
+    if (kept && BundleAllInfo::VersionNumber(kept->ver) >= BundleAllInfo::VersionNumber(shipped->ver)) {
       co_return callback(kept);
     }
+    // Older than the shipped ones, or described by no record that can be read.
     std::filesystem::remove_all(BundlePlaces::PersistentFolder());
   }
   co_await CopyFile(shippedFile, PersistentVersionFile());
@@ -96,13 +100,19 @@ tsl::ordered_map<std::string, double> AssetBundleManager::CollectDiffList(const 
 }
 
 Routine AssetBundleManager::DownloadDiffList(BundleAllInfo local, BundleAllInfo remote, Result callback) const {
+  const std::filesystem::path staging = BundlePlaces::StagingFolder();
+  std::error_code ignored;
+  std::filesystem::remove_all(staging, ignored);  // What a stopped update left.
   const auto differences = CollectDiffList(local, remote);
   for (const auto& difference : differences) {
     bool stored = false;
     for (int attempt = 0; attempt < kMostAttempts && !stored; ++attempt) {
       co_await DownLoadAssetBundle(*remote.Find(difference.first), nullptr, Into(stored));
     }
-    if (!stored) co_return callback(false);
+    if (!stored) {
+      std::filesystem::remove_all(staging, ignored);
+      co_return callback(false);
+    }
   }
   callback(UpdateBundleInfo(remote));
 }
@@ -118,11 +128,36 @@ Routine AssetBundleManager::DownLoadAssetBundle(BundleInfoData bundle, std::func
   const std::string& file = download->bytes;
   if (!download->Succeeded() || !bundle.Describes(file) || !AssetBundle::FromBytes(file)) co_return completed(false);
   if (progress) progress(1);
-  completed(Files::Replace(BundlePlaces::PersistentFolder() / bundle.BundleName, file));
+  completed(Files::Replace(BundlePlaces::StagingFolder() / bundle.BundleName, file));
 }
 
 bool AssetBundleManager::UpdateBundleInfo(const BundleAllInfo& record) {
-  return Files::Replace(PersistentVersionFile(), Json::Write(record));
+  namespace fs = std::filesystem;
+  const fs::path staging = BundlePlaces::StagingFolder();
+  const fs::path kept = BundlePlaces::PersistentFolder().parent_path();
+  const fs::path old = fs::path(kept).replace_extension(".old");
+  std::error_code error;
+  const auto failed = [&](std::string_view step) {
+    Log::Error(fmt::format("The update of the bundles cannot {}: {}", step, error.message()));
+    fs::remove_all(staging, error);
+    return false;
+  };
+  // The bundles that did not change join the new ones, and the version file is the last to come in.
+  if (fs::exists(kept)) fs::copy(kept, staging, fs::copy_options::recursive | fs::copy_options::skip_existing, error);
+  if (error) return failed("keep the bundles that did not change");
+  if (!Files::Replace(staging / versionName, Json::Write(record))) return failed("write its version file");
+  fs::remove_all(old, error);
+  if (fs::exists(kept)) fs::rename(kept, old, error);
+  if (error) return failed("set the old bundles aside");
+  fs::rename(staging, kept, error);
+  if (error) {
+    const std::error_code cause = error;
+    fs::rename(old, kept, error);
+    error = cause;
+    return failed("put the new bundles in place");
+  }
+  fs::remove_all(old, error);
+  return true;
 }
 
 }  // namespace seafront

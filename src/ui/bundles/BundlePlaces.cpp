@@ -54,6 +54,10 @@ std::filesystem::path BundlePlaces::PersistentFolder() {
   return fmt::format("{}/StreamingAssets{}", root.string(), kAssetBundlesPath);
 }
 
+std::filesystem::path BundlePlaces::StagingFolder() {
+  return PersistentFolder().parent_path().replace_extension(".new");
+}
+
 std::shared_ptr<const Download> BundlePlaces::Fetch(const std::string& address) {
   if (address.find("://") == std::string::npos) return AsDownload(Files::Read(address));
   if (address.starts_with(kFileProtocol)) return AsDownload(Files::Read(address.substr(kFileProtocol.size())));

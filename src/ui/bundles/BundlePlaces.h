@@ -18,6 +18,8 @@ class BundlePlaces {
   static std::string Streaming(std::string_view name);
   /// Holds the newer copies that updates have brought.
   static std::filesystem::path PersistentFolder();
+  /// Where an update gathers the new folder until every bundle is in; beside the persistent one, on the same disk.
+  static std::filesystem::path StagingFolder();
 
   /// A file, by its path or its "file://" or "jar:file://" address, is read at once; anything else is downloaded.
   /// Never give it an address from outside the game: that must go to the downloader, which reads no files.

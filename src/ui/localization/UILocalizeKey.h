@@ -47,6 +47,8 @@ class UILocalizeKey {
 
   static constexpr const char* NETWORK_ERROR = "NetError_Tips";
   static constexpr const char* RetryLater_Tip = "RetryLater_Tip";
+  static constexpr const char* SaveFailed_DiskFull_Tips = "SaveFailed_DiskFull_Tips";
+  static constexpr const char* SaveFailed_Tips = "SaveFailed_Tips";
   static constexpr const char* CopySuccess_Tip = "CopySuccess_Tip";
 
   static constexpr const char* TollStation_Charge_Desc = "Assets/Resources/Window/TollStationView";

@@ -12,8 +12,12 @@ class MemoryStore final : public KeyValueStore {
   /// Puts back what `All` once gave.
   void Restore(const Entries& saved) { entries = committed = saved; }
 
+  /// While set, every commit fails as on a disk with no room left.
+  bool full = false;
+
  private:
   void Persist(const std::set<std::string>& changedKeys) override {
+    if (full) throw DiskFull("database or disk is full");
     for (const std::string& key : changedKeys) {
       committed.erase(key);
       if (const std::string* value = Find(key)) committed.emplace(key, *value);

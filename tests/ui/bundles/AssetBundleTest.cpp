@@ -154,6 +154,40 @@ TEST_F(Bundles, ABadBundleIsTriedThreeTimesAndReplacesNothing) {
   expectGivingUp(Entry("config", "no zip"));
 }
 
+TEST_F(Bundles, TheStoredBundlesChangeOnlyOnceEveryNewOneIsIn) {
+  Files::Replace(kept / "config", oldConfig);
+  Files::Replace(kept / "extra/kept", "unchanged");
+  Files::Replace(kept / "root.bytes",
+                 Json::Write(BundleAllInfo{"1.4.0", {Entry("config", oldConfig), Entry("extra/kept", "unchanged")}}));
+  server.Serve("/config", newConfig);
+  Publish({Entry("config", newConfig), Entry("music", oldConfig), Entry("extra/kept", "unchanged")});
+  EXPECT_EQ(Check(), false);
+  EXPECT_EQ(Files::Read(kept / "config"), oldConfig) << "the old version file still describes it";
+  EXPECT_FALSE(exists(kept / "music"));
+  EXPECT_EQ(StoredVersion(), "1.4.0");
+
+  server.Serve("/music", oldConfig);
+  EXPECT_EQ(Check(), true);
+  EXPECT_EQ(Files::Read(kept / "config"), newConfig);
+  EXPECT_EQ(Files::Read(kept / "music"), oldConfig);
+  EXPECT_EQ(Files::Read(kept / "extra/kept"), "unchanged");
+  EXPECT_EQ(StoredVersion(), "1.5.0");
+  EXPECT_THAT(std::vector(std::filesystem::directory_iterator(kept.parent_path().parent_path()), {}),
+              testing::SizeIs(2))
+      << "the shipped folder and the stored one, with nothing left of the download";
+}
+
+TEST_F(Bundles, AStoredVersionFileThatCannotBeReadCountsAsMissing) {
+  Files::Replace(kept / "config", newConfig);
+  for (const char* text : {"", "{", R"({"ver":"seven"})"}) {
+    Files::Replace(kept / "root.bytes", text);
+    EXPECT_EQ(Check(AssetUpdateType::UPDATE_NONE), true) << text;
+    EXPECT_EQ(manager.Version(), "1.4.0");
+    EXPECT_EQ(StoredVersion(), "1.4.0");
+  }
+  EXPECT_FALSE(exists(kept / "config")) << "no record said what it was";
+}
+
 TEST_F(Bundles, ANameThatLeavesTheFolderOrTakesTheVersionFileIsRefused) {
   for (const std::string name : {"../out", "a/../../out", "/out", "a\\out", "", "a/", "root.bytes"}) {
     Publish({Entry(name, newConfig)});

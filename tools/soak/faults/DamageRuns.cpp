@@ -107,10 +107,21 @@ bool IsMadeFrom(WindowID id, const std::string& file) try {
   return true;
 }
 
+/// Starts the game as `main` would. One that gives up must leave the save as it found it.
+void Launch(Game& game, Findings& findings) {
+  const KeyValueStore::Entries before = game.host.store.All();
+  try {
+    game.Launch();
+  } catch (const std::exception&) {
+    if (game.host.store.All() != before) findings.Fault("the start gave up and changed the save");
+    throw;
+  }
+}
+
 /// Plays with the damage. What `main` would print before it gives up counts as a logged error.
-void PlayOn(Game& game, const Case& damaged, Dice& dice) try {
+void PlayOn(Game& game, const Case& damaged, Dice& dice, Findings& findings) try {
   Monkey monkey(game, dice);
-  game.Launch();
+  Launch(game, findings);
   game.Wait(kLoadingTime);
   for (int touch = 0; touch < kTouchesAfterDamage; ++touch) monkey.Touch();
 
@@ -162,7 +173,7 @@ bool RunDamage(const Settings& settings) {
       game.MoveClock(10min);
       Inflict(damaged, game.host);
       Dice dice(seed);
-      PlayOn(game, damaged, dice);
+      PlayOn(game, damaged, dice, findings);
       game.host.TakeError("the window needs a");  // It was opened without the context that its opener would give.
       Judge(damaged, game.host.errors, findings);
     });
