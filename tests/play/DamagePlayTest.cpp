@@ -1,6 +1,6 @@
 #include "city/hotel/HotelManager.h"
-#include "city/toll/TollStationPointModel.h"
 #include "config/AutoCsvReaderManager.h"
+#include "core/base/TollStationPointModel.h"
 #include "core/save/CustomPlayerPrefes.h"
 #include "platform/base/Runtime.h"
 #include "platform/json/Json.h"
