@@ -36,7 +36,7 @@ void BuildingItem::InitComponent(const BuildingConfigModel& config, BuildingItem
   for (int index = 0; const Ref<Node>& icon : iconGoArray) icon->SetActive(index++ == static_cast<int>(kind));
   if (!longProssHelp) {
     longProssHelp = btnSprite->Object().Get<LongProssHelp>();
-    longProssHelp->SetCallBack([this] { OnHoldRepeat(); });
+    longProssHelp->SetCallBack([this] { return OnHoldRepeat(); });
   }
   if (kind != BuildingItemType::IncreaseSeats) {
     const bool isLevel = kind == BuildingItemType::UpgradeBuilding;
@@ -138,7 +138,7 @@ void BuildingItem::OnUpgradeBtnClick() {
   SoundManager::Instance().PlayOneShot(AudioClipType::Upgrade_Success);
 }
 
-void BuildingItem::OnHoldRepeat() {
+bool BuildingItem::OnHoldRepeat() {
   switch (buildingItemType) {
     case BuildingItemType::IncreaseSeats: return QuickAddSeats();
     case BuildingItemType::IncreaseQueue: return QuickAddQueue();
@@ -146,12 +146,16 @@ void BuildingItem::OnHoldRepeat() {
   }
 }
 
-void BuildingItem::QuickUpLevel() { RepeatPurchase(!MaxAdManager::Instance().IsShowInitializedAd); }
+bool BuildingItem::QuickUpLevel() { return RepeatPurchase(!MaxAdManager::Instance().IsShowInitializedAd); }
 
-void BuildingItem::RepeatPurchase(bool isAllowed) {
-  if (!isAllowed || !isCanOperateByCash || !isCanUpgrade) return longProssHelp->SetIsPrssing(false);
+bool BuildingItem::RepeatPurchase(bool isAllowed) {
+  if (!isAllowed || !isCanOperateByCash || !isCanUpgrade) {
+    longProssHelp->SetIsPrssing(false);
+    return false;
+  }
   PlayPurchaseEffect();
   Purchase();
+  return true;
 }
 
 void BuildingItem::PlayPurchaseEffect() {
