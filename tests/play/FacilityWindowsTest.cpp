@@ -87,6 +87,18 @@ TEST_F(FacilityWindows, EachRowSellsOneLevelAtThePriceShownAndTheCityKeepsIt) {
   EXPECT_EQ(Shown().IncreaseQueueCount, 1);
 }
 
+TEST_F(FacilityWindows, TheSeatRowsTitleTurnsBlueWhenTheCashArrivesAndRedWhenItGoes) {
+  StartInCity(*this, {.stage = 1});
+  Open(WindowID::BuildingView, 0);
+  ASSERT_TRUE(CanTap("BuildingItem[1]/Buy")) << "the level allows more seats";
+  EXPECT_EQ(TextOf("BuildingItem[1]/Title"), "[DE5B5B]More Seats");
+  SetCash(Buildings().GetUpgradeSeatsCost(BuildingType::Restaurant));
+  EXPECT_EQ(TextOf("BuildingItem[1]/Title"), "[496DB6]More Seats");
+  EXPECT_THAT(TextOf("BuildingItem[1]/Buy/Price"), StartsWith(kBrown));
+  SetCash(0);
+  EXPECT_EQ(TextOf("BuildingItem[1]/Title"), "[DE5B5B]More Seats");
+}
+
 TEST_F(FacilityWindows, ExactCashBuysAndLessOpensTheShortageWindowInEitherMode) {
   StartInCity(*this);
   Open(WindowID::BuildingView, 0);

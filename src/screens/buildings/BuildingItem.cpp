@@ -64,6 +64,7 @@ void BuildingItem::UpdateItemShow(BuildingItemType kind, int buildingLevel, bool
 
 void BuildingItem::HandleMessage(const MessageBody& /*body*/) {
   if (isCanUpgrade && upgradeType == UpgradeType::Upgrade_Max) offer = MaxLevels();
+  if (buildingItemType == BuildingItemType::IncreaseSeats) ShowSeatTitle();
   UpdateBtnStatus();
   UpdateBtnDesc();
 }
@@ -110,11 +111,16 @@ void BuildingItem::ShowTitle(std::string_view key, bool isMet) {
   ttileLabel->SetText(Format(isMet ? "[496DB6]{0}" : "[DE5B5B]{0}", Localization::Get(key)));
 }
 
+// Red while the cash or the building's level is short of the next seat level.
+void BuildingItem::ShowSeatTitle() {
+  ShowTitle(Config().IncreaseSeatsTitle, !isCanUpgrade || (HasCash() && isCanUpgradeByLevel));
+}
+
 void BuildingItem::UpdateSeatTexts() {
   const BuildingManager& buildings = InstanceManager::BuildingManager();
   const BuildingType type = Config().BuildingType;
   if (isCanUpgrade) isCanUpgradeByLevel = buildings.IsCanUpgradeByLevel(type);
-  ShowTitle(Config().IncreaseSeatsTitle, !isCanUpgrade || (HasCash() && isCanUpgradeByLevel));
+  ShowSeatTitle();
   if (isCanUpgrade && !isCanUpgradeByLevel) {
     SetUILocalize(descLabel, Config().IncreaseSeatsDesc1, buildings.GetUpgradeSeatsLimitLevel(type));
   } else {

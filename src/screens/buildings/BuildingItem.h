@@ -44,6 +44,7 @@ class BuildingItem final : public ComponentBase {
   MaxPurchase MaxLevels() const;
   bool HasCash() const;
   void ShowTitle(std::string_view key, bool isMet);
+  void ShowSeatTitle();
   void UpdateSeatTexts();
   void UpdateBtnDesc();
   void UpdateBtnStatus();
