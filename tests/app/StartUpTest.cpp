@@ -71,6 +71,22 @@ TEST_F(StartUp, TheTickFallsBehindLongFramesAndNeverCatchesUp) {
   EXPECT_EQ(Saved().UsingTime(), 3);
 }
 
+TEST_F(StartUp, TheLoadingFigureStopsAtAHundredPercentWhateverTheFrames) {
+  Launch();
+  std::string shown;
+  for (int frame = 0; IsShown("LoadingView"); ++frame) {
+    ASSERT_LT(frame, 400);
+    shown = TextOf("LoadingView/Bar");
+    ASSERT_LE(std::stoi(shown), 100) << shown;
+    Step();
+  }
+  EXPECT_EQ(shown, "100%");
+
+  QuitAndRestart();
+  RunningEngine().Frame(5);
+  EXPECT_EQ(TextOf("LoadingView/Bar"), "100%");
+}
+
 TEST_F(StartUp, LeavingIsStampedOnlyOnceTheTutorialIsOver) {
   Launch();
   RunUntil([] { return !IsShown("LoadingView"); });

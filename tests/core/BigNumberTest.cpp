@@ -75,10 +75,13 @@ TEST_F(BigNumbers, TextsArePlainBelowAMillionAndSuffixedFromThere) {
       {BigNumber(5.5, 1), "5500.00"},
       {BigNumber(0.5, 2), "500,000"},
       {BigNumber(1.5, 2), "1.500M"},
+      {BigNumber(999.9994, 2), "999.999M"},
+      {BigNumber(999.9995, 2), "1.000B"},
+      {BigNumber(999.99999, 3), "1.000gg"},
       {BigNumber(7, 40), "7.000gg"},
       {BigNumber(0.6, 1), "600"},
   };
-  for (const auto& [amount, text] : cases) EXPECT_EQ(amount.ToString(), text);
+  for (const auto& [amount, text] : cases) EXPECT_EQ(amount.ToString(), text) << text;
   EXPECT_THAT(BigNumberManager::ChangeBigNumber("2#1500"), IsAmount(1.5, 3));
   EXPECT_ANY_THROW(BigNumberManager::ChangeBigNumber("2#inf"));
 }

@@ -87,6 +87,18 @@ TEST_F(FacilityWindows, EachRowSellsOneLevelAtThePriceShownAndTheCityKeepsIt) {
   EXPECT_EQ(Shown().IncreaseQueueCount, 1);
 }
 
+TEST_F(FacilityWindows, TheSeatRowsTitleTurnsBlueWhenTheCashArrivesAndRedWhenItGoes) {
+  StartInCity(*this, {.stage = 1});
+  Open(WindowID::BuildingView, 0);
+  ASSERT_TRUE(CanTap("BuildingItem[1]/Buy")) << "the level allows more seats";
+  EXPECT_EQ(TextOf("BuildingItem[1]/Title"), "[DE5B5B]More Seats");
+  SetCash(Buildings().GetUpgradeSeatsCost(BuildingType::Restaurant));
+  EXPECT_EQ(TextOf("BuildingItem[1]/Title"), "[496DB6]More Seats");
+  EXPECT_THAT(TextOf("BuildingItem[1]/Buy/Price"), StartsWith(kBrown));
+  SetCash(0);
+  EXPECT_EQ(TextOf("BuildingItem[1]/Title"), "[DE5B5B]More Seats");
+}
+
 TEST_F(FacilityWindows, ExactCashBuysAndLessOpensTheShortageWindowInEitherMode) {
   StartInCity(*this);
   Open(WindowID::BuildingView, 0);
@@ -140,8 +152,10 @@ TEST_F(FacilityWindows, HoldingUpgradeStopsWhenCashRunsOutAndLettingGoIsNoTap) {
   const double base = config.BaseUpgradeCost.CurrentDoubleNumber();
   const double growth = config.UpgradeCostCoefficient;
   Open(WindowID::BuildingView, base * (1 + 0.75 * growth + 0.75 * growth * growth) + 0.01);
+  host.audio.played.clear();
   Hold("BuildingItem[0]/Buy", 4s);
   EXPECT_EQ(Shown().Level, 4);
+  EXPECT_EQ(std::ranges::count(host.audio.played, "Audio/Upgrade_Success"), 3) << "one for each level bought";
   EXPECT_NEAR(Cash(), 0.01, 1e-6);
   EXPECT_FALSE(IsOpen(WindowID::CashShortageView));
 
@@ -302,7 +316,7 @@ TEST_F(FacilityWindows, TheHotelSellsLevelsByTapByHoldAndAllAtOnce) {
   Hold("HotelView/LevelRow/Buy", 5s);
   EXPECT_EQ(TextOf("HotelView/Progress/Level"), "Lv4");
   EXPECT_EQ(TextOf("HotelView/Stats/Rooms"), std::to_string(TheHotel().TotalRooms()));
-  EXPECT_LE(std::ranges::count(host.audio.played, "Audio/Upgrade_Success"), 5) << "the hold went on without cash";
+  EXPECT_EQ(std::ranges::count(host.audio.played, "Audio/Upgrade_Success"), 4) << "the hotel's and the hold's";
   ExpectShortageAfterTapping("HotelView/LevelRow/Buy");
 
   Tap("BuyMode/Max");
@@ -352,8 +366,10 @@ TEST_F(FacilityWindows, LanesAreBuiltInTurnAndUpgradedToTheTop) {
   EXPECT_EQ(TextOf("TollStationView/Total"), Format("{0} cars/min", Toll().GetVisitors()));
 
   SetCash(Toll().GetUpgradePrice(Toll().GetTollStationPointModel(0)));
+  host.audio.played.clear();
   Hold("Lane[0]/Built/Buy", 2s);
   EXPECT_EQ(TextOf("Lane[0]/Built/Level"), "Lv.2");
+  EXPECT_EQ(std::ranges::count(host.audio.played, "Audio/Upgrade_Success"), 1);
 
   SetCash(1e60);
   for (int lane = 2; lane < 5; ++lane) Tap(fmt::format("Lane[{}]/Next/Buy", lane));

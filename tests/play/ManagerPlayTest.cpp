@@ -1,5 +1,8 @@
 #include "city/buildings/BuildingManager.h"
 #include "city/helicopter/PlaneManager.h"
+#include "city/hotel/HotelManager.h"
+#include "city/toll/TollStationManager.h"
+#include "city/traffic/CarManager.h"
 #include "config/CsvReaderManager.h"
 #include "core/base/InstanceManager.h"
 #include "core/save/CommonDataHandler.h"
@@ -7,6 +10,8 @@
 #include "features/buffs/BuildingSpeedUpManager.h"
 #include "features/buffs/FastThroughManager.h"
 #include "features/marketing/MarketingManager.h"
+#include "platform/base/Time.h"
+#include "platform/widgets/Sprite.h"
 #include "services/offers/WatchVideoType.h"
 #include "support/CityState.h"
 #include "support/Play.h"
@@ -98,6 +103,48 @@ TEST_F(ManagerPlay, StatisticsMarkTheBuildingsThatEarnLeastAndMost) {
   EXPECT_EQ(Count("ManagerView/Attractions/Attraction"), 14U);
   Press("ManagerView/Tab[2]");
   EXPECT_EQ(Count("ManagerView/StatisticsItem"), 3U);
+}
+
+TEST_F(ManagerPlay, TheLiveFiguresCatchUpWithTheLanesAndTheHotelEveryFiveSeconds) {
+  host.resources.Override("CSV/billboard_config.csv", "billboard_level,billboard_car_get\n-\n1,0\n2,120");
+  Start({.buildings = 6});
+  HotelManager& hotel = InstanceManager::HotelManager();
+  CarManager& cars = InstanceManager::CarManager();
+  MarketingManager& billboard = InstanceManager::MarketingManager();
+  InstanceManager::TollStationManager().MaxWaitNumbersByClos = 10;
+  const auto checkIn = [&] {
+    cars.UpgradeHotelAddRoom(-1);
+    hotel.EnterHotel();
+  };
+  const auto queueUpTo = [&](int waiting) {
+    billboard.SetCurrentBillboardLevel(2);
+    RunUntil([&] { return cars.GetTotalQueueNums() == waiting; });
+    billboard.SetCurrentBillboardLevel(1);
+  };
+  const auto load = [] { return At("Statistics/Queue/Load").Get<Sprite>().Tint(); };
+  checkIn();
+  Press("MainView/ManagerBtn");
+  EXPECT_EQ(TextOf("Statistics/Rooms/Chip"), std::to_string(hotel.TotalRooms() - 1));
+  EXPECT_EQ(TextOf("Statistics/Queue/Chip"), "0");
+  EXPECT_EQ(load(), Color::Parse("#77C540"));
+  EXPECT_FALSE(IsShown("Statistics/Rooms/RedNote"));
+
+  while (!hotel.IsFull()) checkIn();
+  ASSERT_TRUE(hotel.IsShowRedNode()) << "fewer rooms than half the places in the queues";
+  queueUpTo(1);
+  RunUntil([] { return TextOf("Statistics/Queue/Chip") == "1"; }, 6s);
+  EXPECT_EQ(TextOf("Statistics/Rooms/Chip"), "0");
+  EXPECT_TRUE(IsShown("Statistics/Rooms/RedNote"));
+
+  // Ten places in one lane: two cars are a load of 0.2 and four of 0.4.
+  for (const auto& [waiting, color] : {std::pair{2, "#77C540"}, {3, "#FFB539"}, {4, "#FFB539"}, {5, "#F05858"}}) {
+    const double refreshed = Time::Now();
+    queueUpTo(waiting);
+    Wait(std::chrono::duration<double>(refreshed + 3.9 - Time::Now()));
+    EXPECT_EQ(TextOf("Statistics/Queue/Chip"), std::to_string(waiting - 1)) << "not yet five seconds";
+    RunUntil([waiting = waiting] { return TextOf("Statistics/Queue/Chip") == std::to_string(waiting); }, 2300ms);
+    EXPECT_EQ(load(), Color::Parse(color)) << waiting;
+  }
 }
 
 TEST_F(ManagerPlay, OffersStartTheirBuffsWhoseBadgesCloseUpAsTheyEnd) {

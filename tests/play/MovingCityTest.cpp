@@ -124,6 +124,38 @@ TEST_F(MovingCity, AFullHotelJamsTheLanesWhichFillEvenlyBestFirst) {
   EXPECT_EQ(paid.Take().size(), 2U) << "neither booth waits";
 }
 
+TEST_F(MovingCity, AJamSoundsLouderNearTheTollStationAndFallsSilentWhenItEnds) {
+  constexpr Vec2 kTollStation{-500, -600};
+  StartWithCars(100);
+  SoundManager& sound = SoundManager::Instance();
+  const auto jamLoudness = [this] { return host.audio.GainOf("Audio/Trafficjam"); };
+  const auto jam = [&] {
+    while (!TheHotel().IsFull()) TheHotel().EnterHotel();
+    RunUntil([] { return Cars().Chocking(); }, 60s);
+    Wait(3100ms);
+  };
+  jam();
+  for (const auto& [away, loudness] : {std::pair{100.0F, 1.0F}, {600, 0.5F}, {1400, 0}, {-300, 0.875F}}) {
+    LookAt(kTollStation + Vec2{away, 0});
+    Step();
+    EXPECT_FLOAT_EQ(jamLoudness(), loudness) << away;
+  }
+
+  TheHotel().ExistHotel();
+  Wait(500ms);
+  EXPECT_EQ(jamLoudness(), 0);
+
+  jam();
+  ASSERT_GT(jamLoudness(), 0);
+  sound.ChangeSourceState(false);
+  EXPECT_EQ(jamLoudness(), 0);
+  TheHotel().ExistHotel();
+  Wait(500ms);
+  sound.ChangeSourceState(true);
+  Step();
+  EXPECT_EQ(jamLoudness(), 0) << "the jam ended while the effects were off";
+}
+
 TEST_F(MovingCity, SettingTheClockBackStallsNeitherCarsNorHelicopterNorVendingMachines) {
   StartWithCars(10);
   RunUntil([] { return IsShown("BoothBar0"); });

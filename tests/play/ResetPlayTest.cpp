@@ -1,5 +1,6 @@
 #include "city/helicopter/PlaneManager.h"
 #include "city/ship/ShipComponent.h"
+#include "city/ship/ShipManager.h"
 #include "config/CsvReaderManager.h"
 #include "core/save/CommonDataHandler.h"
 #include "features/toys/ToyManager.h"
@@ -118,6 +119,23 @@ TEST_F(ResetPlay, TheButtonFollowsTheCashUntilTheHighestLevel) {
   OpenFromMainScreen("MapBtn");
   EXPECT_FALSE(IsShown("ResetCityView/Reset"));
   EXPECT_EQ(TextOf("ResetCityView/Highest/Now"), "x9");
+}
+
+TEST_F(ResetPlay, AResetWithdrawsTheCruiseOfferUntilItsCountdownHasRunAgain) {
+  StartInCity(*this);
+  ShipManager& ship = InstanceManager::ShipManager();
+  Tuning().vip_ship_cd = 1000;
+  Tuning().vip_ship_ctd_cd = 20;
+  ship.Start();
+  RunUntil([] { return IsShown("MainView/CruiseBtn"); });
+
+  PayForReset();
+  WaitForSuccess();
+  DismissSuccess();
+  EXPECT_EQ(ship.ShipStage(), ShipManager::Invisible);
+  EXPECT_FALSE(IsShown("MainView/CruiseBtn"));
+  RunUntil([] { return IsShown("MainView/CruiseBtn"); });
+  EXPECT_EQ(ship.ShipStage(), ShipManager::ReadyToCall);
 }
 
 TEST_F(ResetPlay, TapsOrAQuitDuringTheFlightLeaveACityThatCanBePlayed) {

@@ -91,6 +91,8 @@ void ShipManager::ShipArriveAtOriginPoint() {
 void ShipManager::CityReset() {
   if (isStartGameAuto) Start();
   RealInit();
+  // The main screen withdraws an offer that it still shows; the ship, which the reset hides, ignores this.
+  MessageManager::Instance().SendMessage(MessageName::ShipAnimationChangeAction);
 }
 
 }  // namespace seafront::inline Ship

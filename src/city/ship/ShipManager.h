@@ -34,6 +34,7 @@ class ShipManager {
   void Abandon();
   /// The ship is back on the open sea.
   void ShipArriveAtOriginPoint();
+  /// The cycle starts again from full countdowns, and any offer on show is withdrawn.
   void CityReset();
 
   bool IsStartGameAuto() const { return isStartGameAuto; }

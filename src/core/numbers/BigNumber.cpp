@@ -133,7 +133,15 @@ double BigNumber::CurrentDoubleNumber() const {
 
 std::string BigNumber::ToString() const {
   BigNumber shown = Lowered();
-  if (shown.units >= kFirstUnitsWithSuffix) return FormatValue(shown.number, "F3") + shown.GetUnits();
+  if (shown.units >= kFirstUnitsWithSuffix) {
+    std::string mantissa = FormatValue(shown.number, "F3");
+    // Three decimals round a mantissa just below 1000 up to it, and that is one of the next unit.
+    if (mantissa == "1000.000") {
+      ++shown.units;
+      mantissa = FormatValue(shown.number / kUnit, "F3");
+    }
+    return mantissa + shown.GetUnits();
+  }
   const bool whole = IsIntType(shown.number);
   return FormatValue(shown.SetNumber(shown.number, shown.units).FixRealNumber(), whole ? "#,0" : "F2");
 }

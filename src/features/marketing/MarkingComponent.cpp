@@ -51,7 +51,7 @@ void MarkingComponent::OnComponentInit() {
     SoundManager::Instance().PlayOneShot(AudioClipType::Upgrade_Success);
     BuyLevel();
   });
-  billboardBtnGo->Object().Get<LongProssHelp>().SetCallBack([this] { LongPressCallback(); });
+  billboardBtnGo->Object().Get<LongProssHelp>().SetCallBack([this] { return LongPressCallback(); });
   maxLvTxt->SetText(Format("Lv{0}", MarketingManager::GetMaxLv()));
   adIcon->SetSpriteName(Format("bg_market_city_{0}", CommonDataHandler::Instance().CurrentCityId() - 1));
   RefeshLvProgressView();
@@ -89,9 +89,13 @@ void MarkingComponent::BuyLevel() {
   });
 }
 
-void MarkingComponent::LongPressCallback() {
-  if (InstanceManager::MarketingManager().IsEnableUpgradeBillboard()) return BuyLevel();
-  billboardBtnGo->Object().Get<LongProssHelp>().SetIsPrssing(false);
+bool MarkingComponent::LongPressCallback() {
+  if (!InstanceManager::MarketingManager().IsEnableUpgradeBillboard()) {
+    billboardBtnGo->Object().Get<LongProssHelp>().SetIsPrssing(false);
+    return false;
+  }
+  BuyLevel();
+  return true;
 }
 
 }  // namespace seafront::inline Marketing

@@ -17,7 +17,7 @@ class MarkingComponent final : public ComponentBase {
   void RefrashBillboard();
   void RefeshLvProgressView();
   void BuyLevel();
-  void LongPressCallback();
+  bool LongPressCallback();
 
   std::vector<Ref<MarkingItemComponent>> markingItemComponentArray;
   Ref<Label> tollUILabel;

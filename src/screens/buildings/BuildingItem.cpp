@@ -36,7 +36,7 @@ void BuildingItem::InitComponent(const BuildingConfigModel& config, BuildingItem
   for (int index = 0; const Ref<Node>& icon : iconGoArray) icon->SetActive(index++ == static_cast<int>(kind));
   if (!longProssHelp) {
     longProssHelp = btnSprite->Object().Get<LongProssHelp>();
-    longProssHelp->SetCallBack([this] { OnHoldRepeat(); });
+    longProssHelp->SetCallBack([this] { return OnHoldRepeat(); });
   }
   if (kind != BuildingItemType::IncreaseSeats) {
     const bool isLevel = kind == BuildingItemType::UpgradeBuilding;
@@ -64,6 +64,7 @@ void BuildingItem::UpdateItemShow(BuildingItemType kind, int buildingLevel, bool
 
 void BuildingItem::HandleMessage(const MessageBody& /*body*/) {
   if (isCanUpgrade && upgradeType == UpgradeType::Upgrade_Max) offer = MaxLevels();
+  if (buildingItemType == BuildingItemType::IncreaseSeats) ShowSeatTitle();
   UpdateBtnStatus();
   UpdateBtnDesc();
 }
@@ -110,11 +111,16 @@ void BuildingItem::ShowTitle(std::string_view key, bool isMet) {
   ttileLabel->SetText(Format(isMet ? "[496DB6]{0}" : "[DE5B5B]{0}", Localization::Get(key)));
 }
 
+// Red while the cash or the building's level is short of the next seat level.
+void BuildingItem::ShowSeatTitle() {
+  ShowTitle(Config().IncreaseSeatsTitle, !isCanUpgrade || (HasCash() && isCanUpgradeByLevel));
+}
+
 void BuildingItem::UpdateSeatTexts() {
   const BuildingManager& buildings = InstanceManager::BuildingManager();
   const BuildingType type = Config().BuildingType;
   if (isCanUpgrade) isCanUpgradeByLevel = buildings.IsCanUpgradeByLevel(type);
-  ShowTitle(Config().IncreaseSeatsTitle, !isCanUpgrade || (HasCash() && isCanUpgradeByLevel));
+  ShowSeatTitle();
   if (isCanUpgrade && !isCanUpgradeByLevel) {
     SetUILocalize(descLabel, Config().IncreaseSeatsDesc1, buildings.GetUpgradeSeatsLimitLevel(type));
   } else {
@@ -138,7 +144,7 @@ void BuildingItem::OnUpgradeBtnClick() {
   SoundManager::Instance().PlayOneShot(AudioClipType::Upgrade_Success);
 }
 
-void BuildingItem::OnHoldRepeat() {
+bool BuildingItem::OnHoldRepeat() {
   switch (buildingItemType) {
     case BuildingItemType::IncreaseSeats: return QuickAddSeats();
     case BuildingItemType::IncreaseQueue: return QuickAddQueue();
@@ -146,12 +152,16 @@ void BuildingItem::OnHoldRepeat() {
   }
 }
 
-void BuildingItem::QuickUpLevel() { RepeatPurchase(!MaxAdManager::Instance().IsShowInitializedAd); }
+bool BuildingItem::QuickUpLevel() { return RepeatPurchase(!MaxAdManager::Instance().IsShowInitializedAd); }
 
-void BuildingItem::RepeatPurchase(bool isAllowed) {
-  if (!isAllowed || !isCanOperateByCash || !isCanUpgrade) return longProssHelp->SetIsPrssing(false);
+bool BuildingItem::RepeatPurchase(bool isAllowed) {
+  if (!isAllowed || !isCanOperateByCash || !isCanUpgrade) {
+    longProssHelp->SetIsPrssing(false);
+    return false;
+  }
   PlayPurchaseEffect();
   Purchase();
+  return true;
 }
 
 void BuildingItem::PlayPurchaseEffect() {

@@ -28,10 +28,10 @@ class BuildingItem final : public ComponentBase {
   void UpdateItemShow(BuildingItemType kind, int buildingLevel, bool isUpgradeSuccess);
   void OnUpgradeBtnClick();
 
-  // One repeat of a held button.
-  void QuickUpLevel();
-  void QuickAddSeats() { RepeatPurchase(isCanUpgradeByLevel); }
-  void QuickAddQueue() { RepeatPurchase(true); }
+  // One repeat of a held button; each tells whether it bought.
+  bool QuickUpLevel();
+  bool QuickAddSeats() { return RepeatPurchase(isCanUpgradeByLevel); }
+  bool QuickAddQueue() { return RepeatPurchase(true); }
 
  private:
   void Bind(Fields& fields) override;
@@ -44,12 +44,13 @@ class BuildingItem final : public ComponentBase {
   MaxPurchase MaxLevels() const;
   bool HasCash() const;
   void ShowTitle(std::string_view key, bool isMet);
+  void ShowSeatTitle();
   void UpdateSeatTexts();
   void UpdateBtnDesc();
   void UpdateBtnStatus();
 
-  void OnHoldRepeat();
-  void RepeatPurchase(bool isAllowed);
+  bool OnHoldRepeat();
+  bool RepeatPurchase(bool isAllowed);
   void PlayPurchaseEffect();
   void Purchase();
 

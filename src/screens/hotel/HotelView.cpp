@@ -76,7 +76,7 @@ void HotelView::OnCreatWindow() {
   camera.button->Object().OnClick([this] { OnCameraClick(); });
   guard.button->Object().OnClick([this] { OnGuardClick(); });
   longProssHelp = increaseRoomBtnSprite->Object().Get<LongProssHelp>();
-  longProssHelp->SetCallBack([this] { OnLevelHoldRepeat(); });
+  longProssHelp->SetCallBack([this] { return OnLevelHoldRepeat(); });
 }
 
 void HotelView::OnShowWindow(const WindowContext& /*context*/) {
@@ -149,12 +149,17 @@ void HotelView::OnLevelClick() {
   UpdateView(true);
 }
 
-void HotelView::OnLevelHoldRepeat() {
+bool HotelView::OnLevelHoldRepeat() {
   const HotelManager& hotel = InstanceManager::HotelManager();
-  if (!hotel.IsEnableAddRoom() || !hotel.HasAddRoomCash()) return longProssHelp->SetIsPrssing(false);
+  if (!hotel.IsEnableAddRoom() || !hotel.HasAddRoomCash()) {
+    longProssHelp->SetIsPrssing(false);
+    return false;
+  }
+  const int level = hotel.CurrentHotelLevel();
   upLevelParticle->Play();
   Upgarde();
   UpdateView(true);
+  return hotel.CurrentHotelLevel() != level;  // The tutorial holds the hotel at its first level.
 }
 
 void HotelView::OnCameraClick() {

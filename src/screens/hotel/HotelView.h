@@ -38,7 +38,7 @@ class HotelView final : public WindowBase {
   void OnShowWindow(const WindowContext& context) override;
 
   void OnLevelClick();
-  void OnLevelHoldRepeat();
+  bool OnLevelHoldRepeat();
   void OnCameraClick();
   void OnGuardClick();
   void PlayProgressEffect();

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "city/ship/ShipManager.h"
 #include "core/base/InstanceManager.h"
 #include "platform/base/Time.h"
@@ -28,7 +30,8 @@ void LoadingView::OnWindowUpdate() {
   currentValue += Time::Delta();
   const float percentage = currentValue / loadingTime;
   loadingBarSprite->SetFillAmount(percentage);
-  percentageLabel->SetText(fmt::format("{:.0f}%", std::round(percentage * 100)));
+  // The last frame runs past the end; the bar stops at full, and so does the figure.
+  percentageLabel->SetText(fmt::format("{:.0f}%", std::round(std::min(percentage, 1.0F) * 100)));
 }
 
 void LoadingView::OpenCity() {

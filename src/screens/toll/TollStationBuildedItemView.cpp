@@ -48,7 +48,7 @@ void TollStationBuildedItemView::OnComponentInit() {
     SoundManager::Instance().PlayOneShot(AudioClipType::Upgrade_Success);
     Upgrade();
   });
-  longProssHelp->SetCallBack([this] { OnHoldRepeat(); });
+  longProssHelp->SetCallBack([this] { return OnHoldRepeat(); });
   levelProgressGo->SetActive(true);
   longProssHelp->SetEnabled(true);
 }
@@ -86,9 +86,13 @@ void TollStationBuildedItemView::UpdateWaitingCars() {
   waitUserBgUISprite->SetTint(ColorOfQueue(waiting, InstanceManager::TollStationManager().MaxWaitNumbersByClos));
 }
 
-void TollStationBuildedItemView::OnHoldRepeat() {
-  if (InstanceManager::TollStationManager().IsEnableUpgradeForPoint(position)) return Upgrade();
-  longProssHelp->SetIsPrssing(false);
+bool TollStationBuildedItemView::OnHoldRepeat() {
+  if (!InstanceManager::TollStationManager().IsEnableUpgradeForPoint(position)) {
+    longProssHelp->SetIsPrssing(false);
+    return false;
+  }
+  Upgrade();
+  return true;
 }
 
 void TollStationBuildedItemView::Upgrade() {

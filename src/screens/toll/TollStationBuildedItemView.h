@@ -23,7 +23,7 @@ class TollStationBuildedItemView final : public ComponentBase {
   void UpdateLaneState();
   void UpdatePrice();
   void UpdateWaitingCars();
-  void OnHoldRepeat();
+  bool OnHoldRepeat();
   void Upgrade();
 
   Ref<Label> levelUILabel;

@@ -7,7 +7,7 @@
 
 namespace seafront {
 
-void LongProssHelp::SetCallBack(std::function<void()> action) {
+void LongProssHelp::SetCallBack(std::function<bool()> action) {
   callBack = std::move(action);
   longPressTime = TIME_LIMIT;
 }
@@ -30,10 +30,10 @@ void LongProssHelp::OnComponentUpdate() {
 
   Input::Current().CancelClick();  // Letting go after a hold is not one more tap.
   const auto action = callBack;
-  action();
+  const bool bought = action();
   tempTime = 0;
   if (eventInterval > SPEED_LIMIT) eventInterval = std::max(eventInterval - SPEED_ADD, SPEED_LIMIT);
-  SoundManager::Instance().PlayOneShot(AudioClipType::Upgrade_Success, 1, false);
+  if (bought) SoundManager::Instance().PlayOneShot(AudioClipType::Upgrade_Success, 1, false);
 }
 
 }  // namespace seafront

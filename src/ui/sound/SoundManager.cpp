@@ -64,7 +64,7 @@ void SoundManager::CheckMusicState() {
 
 void SoundManager::CheckSourceState() {
   SetEffectsVolume(sourceIsOpen ? kSourceVolume : 0);
-  // The loop keeps the volume that its distance gave it. Nothing can stop it while effects are off, so it is muted.
+  // The loop keeps the volume that its distance gave it, so it is muted rather than turned down.
   loopPlayer->SetMuted(!sourceIsOpen);
 }
 
@@ -84,17 +84,21 @@ void SoundManager::PlayOneShot(AudioClipType type, float volume, bool isCanCover
 }
 
 void SoundManager::PlayLoop1(AudioClipType type, float volume) {
-  if (const AudioClip* clip = EffectClipOf(type)) StartRoutine(PlayLoopAfterDelay(clip, volume));
+  const AudioClip* clip = EffectClipOf(type);
+  if (clip == nullptr) return;
+  loopVolume = volume;
+  StartRoutine(PlayLoopAfterDelay(clip));
 }
 
-Routine SoundManager::PlayLoopAfterDelay(const AudioClip* clip, float volume) {
+Routine SoundManager::PlayLoopAfterDelay(const AudioClip* clip) {
   if (loopPlayer->IsPlaying()) {
-    loopPlayer->SetVolume(volume);
+    loopPlayer->SetVolume(loopVolume);
     co_return;
   }
   openChockingLoopVideo = true;
   co_await Seconds(kLoopDelay);
-  if (openChockingLoopVideo) KeepLoopPlaying(clip, volume);
+  // The camera has asked again on every frame of the wait, each time from where it is now.
+  if (openChockingLoopVideo) KeepLoopPlaying(clip, loopVolume);
 }
 
 void SoundManager::PlayLoop(AudioClipType type, float volume) {
@@ -113,9 +117,10 @@ void SoundManager::KeepLoopPlaying(const AudioClip* clip, float volume) {
   }
 }
 
+// A stop holds whatever the effects switch says: a source left playing muted would sound again when it is turned on.
 void SoundManager::StopLoop(AudioClipType type) {
   openChockingLoopVideo = false;
-  if (EffectClipOf(type) != nullptr) loopPlayer->Stop();
+  if (ClipOf(type) != nullptr) loopPlayer->Stop();
 }
 
 void SoundManager::StartRepeatShot(AudioClipType type, RepeatAudioSourceType repeatType, float volume) {
@@ -126,7 +131,7 @@ void SoundManager::StartRepeatShot(AudioClipType type, RepeatAudioSourceType rep
 
 void SoundManager::StopRepeatShot(RepeatAudioSourceType repeatType) {
   AudioSource* source = GetAudioSourceByType(repeatType);
-  if (sourceIsOpen && source != nullptr) source->Stop();
+  if (source != nullptr) source->Stop();
 }
 
 AudioSource* SoundManager::GetAudioSourceByType(RepeatAudioSourceType repeatType) const {

@@ -39,7 +39,7 @@ class SoundManager final : public MonoSingleton<SoundManager> {
   void CheckMusicState();
   void CheckSourceState();
   void SetEffectsVolume(float volume);
-  Routine PlayLoopAfterDelay(const AudioClip* clip, float volume);
+  Routine PlayLoopAfterDelay(const AudioClip* clip);
   void KeepLoopPlaying(const AudioClip* clip, float volume);
   const AudioClip* ClipOf(AudioClipType type) const;
   /// Null while effects are off.
@@ -54,6 +54,7 @@ class SoundManager final : public MonoSingleton<SoundManager> {
   bool musicIsOpen = false;
   bool sourceIsOpen = false;
   bool openChockingLoopVideo = false;
+  float loopVolume = 0;  ///< The latest volume asked of the loop.
 };
 
 }  // namespace seafront::inline GameUtils

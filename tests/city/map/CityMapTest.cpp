@@ -38,6 +38,11 @@ class CityMap : public MapTest {
     return InstanceManager::BuildingManager().GetBuildingConfig(type).UnlocBuildingCost;
   }
   static Color TintOf(std::string_view path) { return At(path).Get<Widget>().Tint(); }
+  /// Of the site's cover and of what lies on it.
+  static void ExpectCoverTint(std::string_view block, Color tint) {
+    EXPECT_EQ(TintOf(fmt::format("{}/Cover", block)), tint) << block;
+    EXPECT_EQ(TintOf(fmt::format("{}/Cover/Sprite", block)), tint) << block;
+  }
   /// The names of the group's children that show.
   static std::vector<std::string> Shown(std::string_view group) {
     std::vector<std::string> names;
@@ -120,7 +125,7 @@ TEST_F(CityMap, BlocksAreBoughtOneByOneAndEachWaitsForTheLastBuilding) {
   Open({.buildings = 6});
   EXPECT_THAT(Shown("BlockUnlock"), ElementsAre("PlotUnlockTip_1007"));
   EXPECT_EQ(TintOf("ThemeParkBlock"), Blocks::kUnbought);
-  EXPECT_EQ(TintOf("ThemeParkBlock/Cover"), Blocks::kUnbought);
+  ExpectCoverTint("ThemeParkBlock", Blocks::kUnbought);
   EXPECT_TRUE(IsShown("PlotUnlockTip_1007/Lawn"));
   const BigNumber price = InstanceManager::CityManager().CityConfigDic().at(3).CityUnlockCost;
   SetCash(BigNumber(price).Times(0.99));
@@ -133,7 +138,7 @@ TEST_F(CityMap, BlocksAreBoughtOneByOneAndEachWaitsForTheLastBuilding) {
   EXPECT_EQ(Cash(), 0);
   for (int start = 0; start < 2; ++start, Open()) {
     EXPECT_EQ(TintOf("ThemeParkBlock"), Color::White());
-    EXPECT_EQ(TintOf("ThemeParkBlock/Cover"), Color::White());
+    ExpectCoverTint("ThemeParkBlock", Color::White());
     EXPECT_THAT(Shown("BlockUnlock"), IsEmpty());
     EXPECT_THAT(Shown("CityMap/BuildableHint"), ElementsAre("Build_1007"));
     EXPECT_THAT(Shown("Billboard"), ElementsAre("Poster3"));
@@ -192,6 +197,7 @@ TEST_F(CityMap, AFullCityStartsAsItWasSavedAndAResetTakesItBackToTheFirstBlock) 
   EXPECT_THAT(Shown("BlockUnlock"), ElementsAre("PlotUnlockTip_1006"));
   EXPECT_THAT(Shown("Billboard"), ElementsAre("Poster1"));
   EXPECT_TRUE(IsShown("CourierCompanyBlock/Cover"));
+  for (const char* block : {"ScienceMuseumBlock", "BeachResortBlock"}) ExpectCoverTint(block, Blocks::kUnbought);
 
   InstanceManager::BuildingManager().UnlockBuilding(BuildingType::Bar, true);
   Wait(3s);

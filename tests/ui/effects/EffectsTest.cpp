@@ -14,6 +14,7 @@ namespace seafront {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class Effects : public StageTest {
  protected:
@@ -145,7 +146,10 @@ TEST_F(Effects, AHeldButtonRepeatsEverFasterUntilItTurnsGrey) {
   Show(R"(<Sprite name="Buy" sprite="test_1" size="200" touch="true" component="LongProssHelp"/>)");
   auto& button = At("Buy").Get<Sprite>();
   int repeats = 0;
-  At("Buy").Get<LongProssHelp>().SetCallBack([&] { SetBtnState(button, ++repeats < 40); });
+  At("Buy").Get<LongProssHelp>().SetCallBack([&] {
+    SetBtnState(button, ++repeats < 40);
+    return true;
+  });
   host.audio.played.clear();
 
   Hold("Buy", 1.05s);
@@ -159,6 +163,17 @@ TEST_F(Effects, AHeldButtonRepeatsEverFasterUntilItTurnsGrey) {
   EXPECT_FALSE(CanTap("Buy"));
   SetBtnState(button, false, true);
   EXPECT_TRUE(CanTap("Buy"));
+
+  auto& hold = At("Buy").Get<LongProssHelp>();
+  hold.SetCallBack([&] {
+    ++repeats;
+    hold.SetIsPrssing(false);  // As a button does that finds its purchase no longer possible.
+    return false;
+  });
+  host.audio.played.clear();
+  Hold("Buy", 1s);
+  EXPECT_EQ(repeats, 41);
+  EXPECT_THAT(host.audio.played, IsEmpty()) << "a repeat that bought nothing";
 }
 
 }  // namespace

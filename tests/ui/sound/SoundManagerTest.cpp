@@ -77,6 +77,32 @@ TEST_F(SoundManagerTest, SwitchingEffectsOffSilencesWhatRepeatsUntilTheyAreOnAga
   EXPECT_EQ(host.audio.GainOf("Audio/Helicopter"), 0);
 }
 
+TEST_F(SoundManagerTest, WhatIsStoppedWhileEffectsAreOffStaysSilentWhenTheyAreOnAgain) {
+  sound->StartRepeatShot(AudioClipType::Helicopter, RepeatAudioSourceType::Helicopter, 0.7F);
+  sound->StartRepeatShot(AudioClipType::Trafficjam, RepeatAudioSourceType::TollStation, 1);
+  sound->PlayLoop(AudioClipType::Trafficjam, 0.5F);
+  sound->ChangeSourceState(false);
+  sound->StopRepeatShot(RepeatAudioSourceType::Helicopter);
+  sound->StopRepeatShot(RepeatAudioSourceType::TollStation);
+  sound->StopLoop(AudioClipType::Trafficjam);
+  sound->ChangeSourceState(true);
+  engine->Frame(1);
+  EXPECT_EQ(host.audio.GainOf("Audio/Helicopter"), 0);
+  EXPECT_EQ(host.audio.GainOf("Audio/Trafficjam"), 0);
+  EXPECT_FALSE(sound->OpenChockingLoopVideo());
+}
+
+TEST_F(SoundManagerTest, TheLoopStartsAtTheVolumeLastAskedFor) {
+  for (int frame = 0; frame < 200; ++frame) {
+    sound->PlayLoop1(AudioClipType::Trafficjam, 1 - static_cast<float>(frame) / 400);
+    engine->Frame(Time::kFrameStep);
+    if (host.audio.GainOf("Audio/Trafficjam") > 0) {
+      ASSERT_FLOAT_EQ(host.audio.GainOf("Audio/Trafficjam"), 1 - static_cast<float>(frame) / 400) << frame;
+    }
+  }
+  EXPECT_GT(host.audio.GainOf("Audio/Trafficjam"), 0);
+}
+
 TEST_F(SoundManagerTest, BothSwitchesLastOverARestart) {
   EXPECT_EQ(host.audio.GainOf("Audio/Bgm"), 1);
   sound->ChangeMusicState(false);

@@ -75,7 +75,12 @@ TEST_F(WindowManagerTest, HooksAndMessagesComeInOrderAndEveryRequestIsAnnounced)
   GameUIUtils::CloseWindow(HelpView);
   EXPECT_THAT(WindowJournal::Take(), ElementsAre("OnWindowShow ShopView", "OnWindowShow ToyLotteryView"));
 
+  Define(HelpView);
+  GameUIUtils::ShowWindow(HelpView);
+  WindowJournal::Take();
   GameUIUtils::CloseWindow(ShopView);
+  EXPECT_THAT(WindowJournal::Take(), ElementsAre("destroy", "OnWindowClose ShopView")) << "heard by the help window";
+  GameUIUtils::CloseWindow(HelpView);
   EXPECT_THAT(WindowJournal::Take(), ElementsAre("destroy"));
   EXPECT_EQ(GameUIUtils::GetCurrentTopWindow(), Invaild);
 }

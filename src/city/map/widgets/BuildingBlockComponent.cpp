@@ -64,7 +64,8 @@ void BuildingBlockComponent::ShowCover(BuildingType type, bool shown) {
 }
 
 void BuildingBlockComponent::TintCover(BuildingType type, Color tint) {
-  if (covers.contains(type)) covers.at(type)->SetTint(tint);
+  if (!covers.contains(type)) return;
+  for (Widget* part : covers.at(type)->Object().AllInChildren<Widget>(Inactive::Include)) part->SetTint(tint);
 }
 
 }  // namespace seafront

@@ -19,7 +19,7 @@ class BuildingBlockComponent final : public ComponentBase {
 
   void ShowSavedState();
   void ShowCover(BuildingType type, bool shown);
-  /// What hangs from the cover keeps its colours. Does nothing for a site without a cover.
+  /// Tints the cover and all that lies on it. Does nothing for a site without a cover.
   void TintCover(BuildingType type, Color tint);
 
   std::map<BuildingType, Ref<Widget>> covers;
