@@ -6,6 +6,7 @@
 #include "config/CsvReaderManager.h"
 #include "core/base/InstanceManager.h"
 #include "core/save/CommonDataHandler.h"
+#include "features/toys/ToyEffectManager.h"
 #include "features/toys/ToyManager.h"
 #include "platform/widgets/Sprite.h"
 #include "support/CityState.h"
@@ -178,11 +179,19 @@ TEST_F(FacilityWindows, OneLevelAtATimeAllAtOnceAndARestartAgreeOnWhatEachLevelC
   for (const auto& [story, steps] : cases) {
     host.store.Restore({});
     StartInCity(*this);
+    // The restaurant's upgrade-cost toy takes its share off every price, and never off the next one's base.
+    const auto& toys = CsvReaderManager::Instance().ToyConfigDic();
+    const auto toy = std::ranges::find_if(toys, [](const auto& row) {
+      return row.second.ToyBuffBuilding == IdOf(BuildingType::Restaurant) &&
+             row.second.ToyBuffType == ToyEffectManager::kUpgradeCostBuff;
+    });
+    ASSERT_NE(toy, toys.end());
+    GiveToy(toy->first, 1);
+    const double share = 1 - toy->second.ToyBuffNum.at(0) / 100.0;
     // Level 1 to 2 costs the table's price, and each level after it that much more.
     const auto priceFrom = [base = Buildings().GetBuildingConfig().BaseUpgradeCost.CurrentDoubleNumber(),
-                            growth = Buildings().GetBuildingConfig().UpgradeCostCoefficient](int level) {
-      return base * std::pow(growth, level - 1);
-    };
+                            growth = Buildings().GetBuildingConfig().UpgradeCostCoefficient,
+                            share](int level) { return base * std::pow(growth, level - 1) * share; };
     Open(WindowID::BuildingView, 0);
     bool isMax = false;
     bool followsOne = false;
