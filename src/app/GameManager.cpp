@@ -10,6 +10,7 @@
 #include "screens/tutorial/GuideManager.h"
 #include "services/analytics/RecordPointUtils.h"
 #include "services/offers/MaxAdManager.h"
+#include "services/shop/packs/PackGrants.h"
 #include "services/social/FacebookLoginHandle.h"
 #include "ui/localization/LanguageUtils.h"
 #include "ui/pools/PoolManager.h"
@@ -43,6 +44,7 @@ void GameManager::Start() {
   auto& saved = CommonDataHandler::Instance();
   MigrateSave();
   saved.SetInstallVersion(CommonDataHandler::RunningVersion());
+  PackGrants::PayHeldBack();
   MaxAdManager::Instance().Init();
   PoolManager::Instance().Init();
   GameUIUtils::ToShowWindow(WindowID::Loading);

@@ -8,6 +8,7 @@
 #include "config/CsvReaderManager.h"
 #include "core/base/InstanceManager.h"
 #include "core/save/CommonDataHandler.h"
+#include "core/save/CustomPlayerPrefes.h"
 #include "core/wallet/GameDataManager.h"
 #include "features/toys/CardBoxManager.h"
 #include "features/toys/ToyManager.h"
@@ -261,6 +262,25 @@ TEST_F(ShopPlay, QuittingOverTheRewardWindowPaysThePackExactlyOnce) {
     RestartInShop();
     EXPECT_EQ(GainedSince(before), pack.contents) << pack.button;
   }
+}
+
+TEST_F(ShopPlay, AKillOverTheRewardWindowAfterThePackIsSavedLosesNothingNorPaysTwice) {
+  StartInShop();
+  for (size_t i = 0; i < kShopPacks.size(); ++i) {
+    const ShopPack& pack = kShopPacks[i];
+    SCOPED_TRACE(pack.button);
+    const Goods before = Owned();
+    TakePack(pack.button);
+    if (i % 2 == 0) ConfirmRewards();
+    Wait(CustomPlayerPrefes::AUTO_SAVE_TO_DISK_INTERVAL * 1s + 1s);  // long enough for a commit
+    KillAndRestart();
+    RunUntilOpen(WindowID::MainView);
+    OpenShop("MainView/ShopBtn");
+    EXPECT_EQ(GainedSince(before), pack.contents);
+  }
+  const Goods paid = Owned();
+  RestartInShop();
+  EXPECT_THAT(GainedSince(paid), IsEmpty());
 }
 
 TEST_F(ShopPlay, AGiftCardIsSpentAtOnceAndCoveredWhenItsRewardsAreConfirmed) {
