@@ -84,6 +84,13 @@ TEST_F(CheckInPlay, TheNextDayBeginsAtMidnightUtcAndAClockSetBackPaysNoDayAgain)
   EXPECT_FALSE(IsOfferedAfter(-24h * 400));
 }
 
+TEST_F(CheckInPlay, AKillRightAfterTheClaimDoesNotOfferTheDayAgain) {
+  ASSERT_TRUE(IsOfferedAfter(0s));
+  Tap("DailyCheckView/Claim");
+  KillAndComeBack();
+  EXPECT_FALSE(IsOfferedAfter(0s));
+}
+
 TEST_F(CheckInPlay, TheDailyGiftIsClaimedOncePerUtcDay) {
   OpenFromMainScreen("SubscriptionBtn");
   const double shown = NumberOn("SubscriptionView/Gold");

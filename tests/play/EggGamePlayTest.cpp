@@ -120,6 +120,19 @@ TEST_F(EggGamePlay, QuittingOnTheCashOutPaysItOnce) {
   EXPECT_NEAR(Cash(), cash, Income(100));
 }
 
+TEST_F(EggGamePlay, AKillRightAfterAStartDoesNotGiveTheStartBack) {
+  Start();
+  KillAndComeBack();
+  OpenFromMainScreen("EggFrenzyBtn");
+  EXPECT_FALSE(CanTap("EggFrenzyView/Start"));
+  EXPECT_EQ(TextOf("StartsLeft"), "Left today: 5");
+
+  Start("OfferStart");
+  KillAndComeBack();
+  OpenFromMainScreen("EggFrenzyBtn");
+  EXPECT_EQ(TextOf("StartsLeft"), "Left today: 4");
+}
+
 TEST_F(EggGamePlay, StartsAreLimitedByAQuarterOfAnHourAndByFiveOffersADay) {
   const auto playEmptyGame = [this](const std::string& button) {
     Start(button);

@@ -117,6 +117,15 @@ TEST_F(RoulettePlay, QuittingOnTheClaimPanelOpensABoxThatWasWon) {
   EXPECT_TRUE(InstanceManager::ToyManager().IsShowToyRedNode());
 }
 
+TEST_F(RoulettePlay, AKillRightAfterASpinDoesNotGiveTheSpinBack) {
+  OpenWheel({0, 100, 0, 0, 0, 0});
+  Spin();
+  KillAndComeBack();
+  OpenFromMainScreen("RouletteBtn");
+  EXPECT_FALSE(IsShown("FreeSpin"));
+  EXPECT_EQ(TextOf("RouletteView/Spins"), "Spins today: 1/6");
+}
+
 TEST_F(RoulettePlay, AWheelClosedJustBeforeItStopsCostsNoSpin) {
   OpenWheel({100, 0, 0, 0, 0, 0});
   Tap("FreeSpin");
