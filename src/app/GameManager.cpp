@@ -4,6 +4,8 @@
 #include "core/save/CommonDataHandler.h"
 #include "core/time/GameTimeManager.h"
 #include "core/utils/VersionUtils.h"
+#include "features/daily/RewardRow.h"
+#include "features/minigame/EggHaul.h"
 #include "platform/base/Device.h"
 #include "platform/sdk/OutsideServices.h"
 #include "screens/reset/ResetManager.h"
@@ -14,6 +16,7 @@
 #include "services/social/FacebookLoginHandle.h"
 #include "ui/localization/LanguageUtils.h"
 #include "ui/pools/PoolManager.h"
+#include "ui/rewards/CommonButton.h"
 #include "ui/windows/GameUIUtils.h"
 
 namespace seafront::inline GameExcution {
@@ -44,7 +47,7 @@ void GameManager::Start() {
   auto& saved = CommonDataHandler::Instance();
   MigrateSave();
   saved.SetInstallVersion(CommonDataHandler::RunningVersion());
-  PackGrants::PayHeldBack();
+  PayHeldBackRewards();
   MaxAdManager::Instance().Init();
   PoolManager::Instance().Init();
   GameUIUtils::ToShowWindow(WindowID::Loading);
@@ -64,6 +67,13 @@ void GameManager::MigrateSave() {
   if (!VersionUtils::IsNeedHandleCityId(stored) || saved.IsProofreadCityId()) return;
   saved.SetIsProofreadCityId(true);
   if (saved.CurrentCityId() > kOldCityIdLead) saved.SetCurrentCityId(saved.CurrentCityId() - kOldCityIdLead);
+}
+
+void GameManager::PayHeldBackRewards() {
+  PackGrants::PayHeldBack();
+  RewardRow::PayHeldBack();
+  EggHaul::PayHeldBack();
+  CommonButton::PayHeldBack();
 }
 
 void GameManager::OnOpenGameEvent() { LanguageUtils::SetLanguage(); }

@@ -84,10 +84,12 @@ TEST_F(CheckInPlay, TheNextDayBeginsAtMidnightUtcAndAClockSetBackPaysNoDayAgain)
   EXPECT_FALSE(IsOfferedAfter(-24h * 400));
 }
 
-TEST_F(CheckInPlay, AKillRightAfterTheClaimDoesNotOfferTheDayAgain) {
+TEST_F(CheckInPlay, AKillRightAfterTheClaimNeitherOffersTheDayAgainNorLosesItsGoldBricks) {
   ASSERT_TRUE(IsOfferedAfter(0s));
+  const std::int64_t due = Gold() + 10;
   Tap("DailyCheckView/Claim");
   KillAndComeBack();
+  EXPECT_EQ(Gold(), due);
   EXPECT_FALSE(IsOfferedAfter(0s));
 }
 

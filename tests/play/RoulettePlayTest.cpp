@@ -117,10 +117,12 @@ TEST_F(RoulettePlay, QuittingOnTheClaimPanelOpensABoxThatWasWon) {
   EXPECT_TRUE(InstanceManager::ToyManager().IsShowToyRedNode());
 }
 
-TEST_F(RoulettePlay, AKillRightAfterASpinDoesNotGiveTheSpinBack) {
+TEST_F(RoulettePlay, AKillRightAfterASpinNeitherGivesTheSpinBackNorLosesThePrize) {
   OpenWheel({0, 100, 0, 0, 0, 0});
   Spin();
+  const double due = Gold() + NumberOn("Prize/Amount");
   KillAndComeBack();
+  EXPECT_EQ(Gold(), due);
   OpenFromMainScreen("RouletteBtn");
   EXPECT_FALSE(IsShown("FreeSpin"));
   EXPECT_EQ(TextOf("RouletteView/Spins"), "Spins today: 1/6");
