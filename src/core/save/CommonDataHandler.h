@@ -250,7 +250,7 @@ class CommonDataHandler : public Singleton<CommonDataHandler> {
   Setter<std::int64_t> SetDailyVIPPublicizeTimestamp{DailyVIPPublicizeTimestamp, Flush::AtOnce};
   Getter<std::int64_t> SubscriptionDailyRewardTimestamp{Datakey::SubscriptionDailyRewardTimestamp};
   Setter<std::int64_t> SetSubscriptionDailyRewardTimestamp{SubscriptionDailyRewardTimestamp};
-  /// What unconfirmed windows still owe, so that it survives a run that ends with no quit hooks.
+  /// What unconfirmed windows and flights still owe, so that it survives a run that ends with no quit hooks.
   Getter<std::vector<KeptReward>> HeldBackRewards{Datakey::HeldBackRewards};
   Setter<std::vector<KeptReward>> SetHeldBackRewards{HeldBackRewards};
 
