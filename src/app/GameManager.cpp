@@ -4,15 +4,19 @@
 #include "core/save/CommonDataHandler.h"
 #include "core/time/GameTimeManager.h"
 #include "core/utils/VersionUtils.h"
+#include "features/daily/RewardRow.h"
+#include "features/minigame/EggHaul.h"
 #include "platform/base/Device.h"
 #include "platform/sdk/OutsideServices.h"
 #include "screens/reset/ResetManager.h"
 #include "screens/tutorial/GuideManager.h"
 #include "services/analytics/RecordPointUtils.h"
 #include "services/offers/MaxAdManager.h"
+#include "services/shop/packs/PackGrants.h"
 #include "services/social/FacebookLoginHandle.h"
 #include "ui/localization/LanguageUtils.h"
 #include "ui/pools/PoolManager.h"
+#include "ui/rewards/CommonButton.h"
 #include "ui/windows/GameUIUtils.h"
 
 namespace seafront::inline GameExcution {
@@ -43,6 +47,7 @@ void GameManager::Start() {
   auto& saved = CommonDataHandler::Instance();
   MigrateSave();
   saved.SetInstallVersion(CommonDataHandler::RunningVersion());
+  PayHeldBackRewards();
   MaxAdManager::Instance().Init();
   PoolManager::Instance().Init();
   GameUIUtils::ToShowWindow(WindowID::Loading);
@@ -62,6 +67,13 @@ void GameManager::MigrateSave() {
   if (!VersionUtils::IsNeedHandleCityId(stored) || saved.IsProofreadCityId()) return;
   saved.SetIsProofreadCityId(true);
   if (saved.CurrentCityId() > kOldCityIdLead) saved.SetCurrentCityId(saved.CurrentCityId() - kOldCityIdLead);
+}
+
+void GameManager::PayHeldBackRewards() {
+  PackGrants::PayHeldBack();
+  RewardRow::PayHeldBack();
+  EggHaul::PayHeldBack();
+  CommonButton::PayHeldBack();
 }
 
 void GameManager::OnOpenGameEvent() { LanguageUtils::SetLanguage(); }

@@ -19,6 +19,8 @@ class GameManager final : public Component {
   static void InitController();
   /// Brings the save of an older version up to date.
   static void MigrateSave();
+  /// What unconfirmed windows and flights still owed when the last run ended with no quit hooks.
+  static void PayHeldBackRewards();
   static void OnOpenGameEvent();
 
   SaveFailureTip saveFailureTip;

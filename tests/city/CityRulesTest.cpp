@@ -15,6 +15,7 @@
 #include "features/vip/VIPPublicizeManager.h"
 #include "platform/scene/Scene.h"
 #include "screens/tutorial/GuideManager.h"
+#include "services/analytics/AdjustHelper.h"
 #include "support/MessageLog.h"
 #include "support/RunTest.h"
 
@@ -159,6 +160,26 @@ TEST_F(CityRules, IncomeFollowsLevelsStagesAndBuffs) {
 
   Buildings().UpgradeBuilding(kRestaurant, {}, 4);
   EXPECT_EQ(Value(Buildings().GetBuildingPrice(kRestaurant, false)), (10 + 4) * 2 * 2 * 1.25);
+}
+
+TEST_F(CityRules, TheBarsFirstUnlockAndTheRestaurantsLevelTwoAreReportedOncePerInstallation) {
+  host.device.info.platform = DevicePlatform::Android;
+  host.resources.Override("Config/AttributionTokens.json",
+                          R"({"Android": {"level_1_1002": "bar", "level_2_1001": "restaurant-2"}})");
+  const auto buyLevels = [](int count) { Buildings().UpgradeBuilding(kRestaurant, {}, count); };
+  SetCash(1e6);
+  buyLevels(2);
+  EXPECT_THAT(host.services.attribution.events, testing::IsEmpty()) << "level 3 in one purchase passes level 2 by";
+
+  for (int run = 0; run < 2; ++run) {
+    Buildings().Reset();
+    buyLevels(1);
+    buyLevels(1);
+    Buildings().UnlockBuilding(BuildingType::Bar);
+    Restart();
+    AdjustHelper::Instance().Init();
+  }
+  EXPECT_THAT(host.services.attribution.events, ElementsAre("restaurant-2", "bar"));
 }
 
 TEST_F(CityRules, TheHotelEarnsForTakenRoomsAndNeverHasFewerThanNone) {

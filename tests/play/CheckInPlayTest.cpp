@@ -104,6 +104,15 @@ TEST_F(CheckInPlay, TheNextDayBeginsAtMidnightUtcAndAClockSetBackPaysNoDayAgain)
   EXPECT_FALSE(IsOfferedAfter(-24h * 400));
 }
 
+TEST_F(CheckInPlay, AKillRightAfterTheClaimNeitherOffersTheDayAgainNorLosesItsGoldBricks) {
+  ASSERT_TRUE(IsOfferedAfter(0s));
+  const std::int64_t due = Gold() + 10;
+  Tap("DailyCheckView/Claim");
+  KillAndComeBack();
+  EXPECT_EQ(Gold(), due);
+  EXPECT_FALSE(IsOfferedAfter(0s));
+}
+
 TEST_F(CheckInPlay, TheDailyGiftIsClaimedOncePerUtcDay) {
   OpenFromMainScreen("SubscriptionBtn");
   const double shown = NumberOn("SubscriptionView/Gold");

@@ -55,6 +55,19 @@ class DailyPlay : public Play {
   /// Quits, and comes back to the main screen.
   void ComeBackAfter(Duration away) {
     ComeBack(away);
+    ToMainScreen();
+  }
+
+  /// Ends the game with no quit hooks at the end of this frame, as a crash or a dead battery does, and comes back.
+  void KillAndComeBack() {
+    Step();
+    KillAndRestart();
+    RunUntilOpen(WindowID::MainView);
+    ToMainScreen();
+  }
+
+ private:
+  void ToMainScreen() {
     Wait(1s);
     GameUIUtils::CloseWindow(WindowID::OfflineView);
     Wait(500ms);

@@ -1,3 +1,4 @@
+#include "core/save/CustomPlayerPrefes.h"
 #include "play/DailyPlay.h"
 
 namespace seafront {
@@ -115,6 +116,32 @@ TEST_F(EggGamePlay, QuittingOnTheCashOutPaysItOnce) {
   CashOut();
   const auto gold = Gold();
   const double cash = Cash() + Income(500);
+  ComeBackAfter(0s);
+  EXPECT_EQ(Gold(), gold + 3);
+  EXPECT_NEAR(Cash(), cash, Income(100));
+}
+
+TEST_F(EggGamePlay, AKillRightAfterAStartDoesNotGiveTheStartBack) {
+  Start();
+  KillAndComeBack();
+  OpenFromMainScreen("EggFrenzyBtn");
+  EXPECT_FALSE(CanTap("EggFrenzyView/Start"));
+  EXPECT_EQ(TextOf("StartsLeft"), "Left today: 5");
+
+  Start("OfferStart");
+  KillAndComeBack();
+  OpenFromMainScreen("EggFrenzyBtn");
+  EXPECT_EQ(TextOf("StartsLeft"), "Left today: 4");
+}
+
+TEST_F(EggGamePlay, AKillOnTheCashOutAfterASavePaysItOnceAtTheNextStart) {
+  Start();
+  Win(3);
+  CashOut();
+  const auto gold = Gold();
+  const double cash = Cash() + Income(500);
+  Wait(CustomPlayerPrefes::AUTO_SAVE_TO_DISK_INTERVAL * 1s + 1s);
+  KillAndComeBack();
   ComeBackAfter(0s);
   EXPECT_EQ(Gold(), gold + 3);
   EXPECT_NEAR(Cash(), cash, Income(100));

@@ -36,6 +36,11 @@ class RoulettePlay : public DailyPlay {
   }
 
   static int SpinsCounted() { return CommonDataHandler::Instance().DailyRouletteCount(); }
+  static int CopiesOwned() {
+    int copies = 0;
+    for (const BaseToySaveModel* toy : InstanceManager::ToyManager().Records()) copies += toy->TotalHadNums;
+    return copies;
+  }
 };
 
 TEST_F(RoulettePlay, SixSpinsPayTheSlotUnderThePointerAndTheThirdEarnsTheBonus) {
@@ -110,13 +115,30 @@ TEST_F(RoulettePlay, QuittingOnTheClaimPanelPaysThePrizeOnceAndUndoubled) {
   EXPECT_EQ(SpinsCounted(), 1);
 }
 
-TEST_F(RoulettePlay, QuittingOnTheClaimPanelOpensABoxThatWasWon) {
+TEST_F(RoulettePlay, QuittingOrAKillOnTheClaimPanelOpensABoxThatWasWon) {
   OpenWheel({0, 0, 0, 0, 0, 100});
   Spin();
   EXPECT_EQ(TextOf("Prize/Amount"), "Rare Box x1");
   ASSERT_FALSE(InstanceManager::ToyManager().IsShowToyRedNode());
   ComeBackAfter(0s);
   EXPECT_TRUE(InstanceManager::ToyManager().IsShowToyRedNode());
+
+  const int copies = CopiesOwned();
+  OpenFromMainScreen("RouletteBtn");
+  Spin();
+  KillAndComeBack();
+  EXPECT_GT(CopiesOwned(), copies);
+}
+
+TEST_F(RoulettePlay, AKillRightAfterASpinNeitherGivesTheSpinBackNorLosesThePrize) {
+  OpenWheel({0, 100, 0, 0, 0, 0});
+  Spin();
+  const double due = Gold() + NumberOn("Prize/Amount");
+  KillAndComeBack();
+  EXPECT_EQ(Gold(), due);
+  OpenFromMainScreen("RouletteBtn");
+  EXPECT_FALSE(IsShown("FreeSpin"));
+  EXPECT_EQ(TextOf("RouletteView/Spins"), "Spins today: 1/6");
 }
 
 TEST_F(RoulettePlay, AWheelClosedJustBeforeItStopsCostsNoSpin) {

@@ -8,6 +8,7 @@
 #include "config/CsvReaderManager.h"
 #include "core/base/InstanceManager.h"
 #include "core/save/CommonDataHandler.h"
+#include "core/save/CustomPlayerPrefes.h"
 #include "core/wallet/GameDataManager.h"
 #include "features/toys/CardBoxManager.h"
 #include "features/toys/ToyManager.h"
@@ -126,11 +127,18 @@ class ShopPlay : public Play {
     return listed;
   }
 
-  void ExpectTabsToLand() {
-    Tap("PacksTab");
-    const float top = ScreenPositionOf("PacksTitle").y;
+  /// Each tab brings its section's title to where the first one stands. With every pack taken, their tab and title
+  /// are gone.
+  void ExpectTabsToLand(bool withPacks = true) {
+    const std::vector<std::string> sections = withPacks
+                                                  ? std::vector<std::string>{"CashBox", "Gold", "CardBox", "Packs"}
+                                                  : std::vector<std::string>{"CashBox", "CardBox", "Gold"};
+    EXPECT_EQ(IsShown("PacksTab"), withPacks);
+    EXPECT_EQ(IsShown("PacksTitle"), withPacks);
+    Tap(sections.back() + "Tab");
+    const float top = ScreenPositionOf(sections.back() + "Title").y;
     EXPECT_EQ(At("ShopView/List").Get<ScrollView>().Scrolled(), 0);
-    for (const std::string section : {"CashBox", "Gold", "CardBox", "Packs"}) {
+    for (const std::string& section : sections) {
       Tap(section + "Tab");
       Wait(300ms);
       EXPECT_NEAR(ScreenPositionOf(section + "Title").y, top, 1) << section;
@@ -240,7 +248,7 @@ TEST_F(ShopPlay, EachPackGivesWhatItListsAndIsGoneForGood) {
   for (int visit = 0; visit < 2; ++visit) {
     for (const char* section : {"LimitedPack", "OncePack", "CardPack", "GiftCards"})
       EXPECT_FALSE(IsShown(section)) << section;
-    ExpectTabsToLand();
+    ExpectTabsToLand(false);
     RestartInShop();
   }
   EXPECT_THAT(GainedSince(taken), IsEmpty());
@@ -256,12 +264,33 @@ TEST_F(ShopPlay, QuittingOverTheRewardWindowPaysThePackExactlyOnce) {
   }
 }
 
+TEST_F(ShopPlay, AKillOverTheRewardWindowAfterThePackIsSavedLosesNothingNorPaysTwice) {
+  StartInShop();
+  for (size_t i = 0; i < kShopPacks.size(); ++i) {
+    const ShopPack& pack = kShopPacks[i];
+    SCOPED_TRACE(pack.button);
+    const Goods before = Owned();
+    TakePack(pack.button);
+    if (i % 2 == 0) ConfirmRewards();
+    Wait(CustomPlayerPrefes::AUTO_SAVE_TO_DISK_INTERVAL * 1s + 1s);  // long enough for a commit
+    KillAndRestart();
+    RunUntilOpen(WindowID::MainView);
+    OpenShop("MainView/ShopBtn");
+    EXPECT_EQ(GainedSince(before), pack.contents);
+  }
+  const Goods paid = Owned();
+  RestartInShop();
+  EXPECT_THAT(GainedSince(paid), IsEmpty());
+}
+
 TEST_F(ShopPlay, AGiftCardIsSpentAtOnceAndCoveredWhenItsRewardsAreConfirmed) {
   StartInShop();
+  EXPECT_FALSE(IsShown("CashBoxTab/RedNote"));
   TakePack("GiftCard[2]/2");
   using testing::Key;
   EXPECT_THAT(ListedRewards(), ElementsAre(Key("cash_box_2"), Key(kGoldPicture), Key("box3_1")));
   EXPECT_FALSE(IsShown("GiftCard[2]/Cover"));
+  EXPECT_TRUE(IsShown("CashBoxTab/RedNote")) << "the cash boxes are the player's already";
   ConfirmRewards();
 
   for (int visit = 0; visit < 2; ++visit) {

@@ -102,9 +102,15 @@ TEST_F(TaskPlay, GoingToWhatIsOutOfReachShowsTheNextStepTowardsIt) {
   EXPECT_TRUE(IsShown("ManagerView/Market"));
 }
 
-TEST_F(TaskPlay, TheLastBlockReplacesABlockTaskInItsSlot) {
-  StartWithTasks({"1,1,6,0,10,1,2,1", "2,1,3,0,0,4,2,1"}, {.buildings = 13});
+TEST_F(TaskPlay, TheLastBlockReplacesABlockTaskInItsSlotOnceItIsClaimed) {
+  StartWithTasks({"1,1,6,0,10,1,2,1", "2,1,3,0,0,4,2,1", "3,2,6,0,11,1,2,1", "4,2,3,0,0,3,2,1"}, {.buildings = 13});
+  const auto gold = Saved().GoldBrick();
   InstanceManager::CityManager().UnlockNewBlock();
+  EXPECT_EQ(TextOf("TaskBar/Slot0/Bar"), "1/1");
+  EXPECT_EQ(TextOf("TaskBar/Slot1/Bar"), "0/3");
+
+  Claim("Slot0");
+  EXPECT_EQ(Saved().GoldBrick(), gold + 1);
   EXPECT_EQ(TextOf("TaskBar/Slot0/Bar"), "0/4");
 }
 

@@ -69,6 +69,13 @@ TEST_F(VipPlay, TheLadderPaysWhatItShowsSixTimesADayAndStartsAgainOnTheNext) {
   EXPECT_EQ(RungsTaken(), 0);
 }
 
+TEST_F(VipPlay, AKillRightAfterABonusDoesNotOfferItsRungAgain) {
+  Tap("VIPPublicizeView/Offer");
+  KillAndComeBack();
+  OpenFromMainScreen("VideoBtn");
+  EXPECT_EQ(RungsTaken(), 1);
+}
+
 TEST_F(VipPlay, OffersExtendTheCampaignToItsCapAndTheBadgeCountsItDownAcrossARestart) {
   const double plainPrice = Price();
   const int cap = VIPPublicizeManager::MaxAddTime();

@@ -19,6 +19,8 @@
 
 namespace seafront {
 
+struct KeptReward;
+
 inline namespace Guide {
 enum class TriggleGuide;
 }
@@ -300,6 +302,9 @@ class CommonDataHandler : public Singleton<CommonDataHandler> {
   Setter<std::int64_t> SetDailyVIPPublicizeTimestamp{DailyVIPPublicizeTimestamp, Flush::AtOnce};
   Getter<std::int64_t> SubscriptionDailyRewardTimestamp{Datakey::SubscriptionDailyRewardTimestamp};
   Setter<std::int64_t> SetSubscriptionDailyRewardTimestamp{SubscriptionDailyRewardTimestamp};
+  /// What unconfirmed windows and flights still owe, so that it survives a run that ends with no quit hooks.
+  Getter<std::vector<KeptReward>> HeldBackRewards{Datakey::HeldBackRewards};
+  Setter<std::vector<KeptReward>> SetHeldBackRewards{HeldBackRewards};
 
   // The game neither reads nor writes these, but a save file may hold them.
   Getter<std::string> UserIDFA{Datakey::UserIDFA};

@@ -122,6 +122,7 @@ enum class Datakey {
   DailyVIPPublicizeCount = 121,
   DailyVIPPublicizeTimestamp = 122,
   SubscriptionDailyRewardTimestamp = 124,
+  HeldBackRewards = 126,
 };
 
 }  // namespace seafront

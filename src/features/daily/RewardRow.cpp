@@ -4,6 +4,7 @@
 #include "features/toys/draws/CardBoxOpener.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numeric.h"
+#include "platform/json/Json.h"
 #include "platform/localization/Localization.h"
 #include "ui/rewards/CommonButton.h"
 
@@ -18,6 +19,23 @@ const ItemConfigCSVAutoModel& RewardItemOf(const RewardRow& row) {
 }
 
 ChestBoxType BoxTypeOf(const RewardRow& row) { return static_cast<ChestBoxType>(RewardItemOf(row).sub_id); }
+
+/// A reward row that is owed, as the save keeps it.
+struct HeldRow {
+  RewardRow row;
+  BigNumber secondRev;
+
+  void JsonKeys(auto key) {
+    key("row", row);
+    key("secondRev", secondRev);
+  }
+};
+
+constexpr std::string_view kHeldRow = "reward row";
+
+void CreditHeldRow(const std::string& record) {
+  if (const auto held = Json::ReadSaved<HeldRow>(record, "reward of a daily window")) held->row.Credit(held->secondRev);
+}
 
 }  // namespace
 
@@ -53,5 +71,11 @@ void RewardRow::Credit(const BigNumber& secondRev) const {
     case RewardCategory::CardBox: CardBoxOpener::OpenUnseen(BoxTypeOf(*this)); break;
   }
 }
+
+PendingReward RewardRow::HoldBack(const BigNumber& secondRev) const {
+  return {kHeldRow, Json::Write(HeldRow{*this, secondRev}), CreditHeldRow};
+}
+
+void RewardRow::PayHeldBack() { PendingReward::PayKept(kHeldRow, CreditHeldRow); }
 
 }  // namespace seafront

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/numbers/BigNumber.h"
+#include "core/wallet/PendingRewards.h"
 
 namespace seafront {
 
@@ -24,6 +25,16 @@ struct RewardRow {
   void Pay(const BigNumber& secondRev, int multiplier = 1) const;
   /// Hands it over at once and shows nothing: for a reward that is still owed when the player quits.
   void Credit(const BigNumber& secondRev) const;
+  /// Owes it until `Pay` or `Dismiss`, or else credits it when the player quits or at the next start.
+  PendingReward HoldBack(const BigNumber& secondRev) const;
+  /// Credits, at start, what an earlier run held back and could not pay.
+  static void PayHeldBack();
+
+  void JsonKeys(auto key) {
+    key("category", category);
+    key("itemId", itemId);
+    key("amount", amount);
+  }
 
   RewardCategory category = RewardCategory::Cash;
   int itemId = 0;

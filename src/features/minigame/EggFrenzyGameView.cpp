@@ -170,7 +170,7 @@ void EggFrenzyGameView::CountLastReward() {
 void EggFrenzyGameView::SettleWin() {
   stage = Stage::Settled;
   CountLastReward();
-  unclaimed = PendingReward([won = haul] { won.Credit(); });
+  unclaimed = haul.HoldBack();
   success.Show(haul);
 }
 

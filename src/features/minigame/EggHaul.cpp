@@ -2,12 +2,18 @@
 
 #include "features/toys/draws/CardBoxOpener.h"
 #include "platform/base/Numeric.h"
+#include "platform/json/Json.h"
 
 namespace seafront {
 namespace {
 
 constexpr RewardCategory kCurrencies[] = {RewardCategory::Cash, RewardCategory::GoldBricks};
 constexpr ChestBoxType kChestType = ChestBoxType::RareType;
+constexpr std::string_view kHeldHaul = "egg game";
+
+void CreditHeldHaul(const std::string& record) {
+  if (const auto haul = Json::ReadSaved<EggHaul>(record, "haul of an egg game")) haul->Credit();
+}
 
 }  // namespace
 
@@ -32,6 +38,10 @@ void EggHaul::Credit() const {
   }
   if (chestNum > 0) CardBoxOpener::OpenUnseen(kChestType);
 }
+
+PendingReward EggHaul::HoldBack() const { return {kHeldHaul, Json::Write(*this), CreditHeldHaul}; }
+
+void EggHaul::PayHeldBack() { PendingReward::PayKept(kHeldHaul, CreditHeldHaul); }
 
 RewardRow EggHaul::Total(RewardCategory category) const {
   const int count = category == RewardCategory::GoldBricks ? goldNum : chestNum;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/wallet/PendingRewards.h"
 #include "features/daily/RewardRow.h"
 
 namespace seafront {
@@ -20,6 +21,17 @@ struct EggHaul {
   void Pay(int multiplier) const;
   /// Hands it over at once and shows nothing.
   void Credit() const;
+  /// Owes it until `Pay` or `Dismiss`, or else credits it when the player quits or at the next start.
+  PendingReward HoldBack() const;
+  /// Credits, at start, what an earlier run held back and could not pay.
+  static void PayHeldBack();
+
+  void JsonKeys(auto key) {
+    key("cashNum", cashNum);
+    key("goldNum", goldNum);
+    key("chestNum", chestNum);
+    key("secondRev", secondRev);
+  }
 
   float cashNum = 0;  ///< Seconds of income.
   int goldNum = 0;

@@ -174,7 +174,9 @@ bool ChallengeManager::HasFinishTaskById(int id) const {
 
 const std::vector<TaskItemLocalSaveData>& ChallengeManager::GetCurDoingTasks() {
   if (IsInLastBlock()) {
-    ReplaceCurTask(RunningIds([](const TaskItemLocalSaveData& task) { return task.curType == TaskType::BuyPlot; }));
+    // One that is complete has been earned and waits for its claim.
+    ReplaceCurTask(RunningIds(
+        [](const TaskItemLocalSaveData& task) { return task.curType == TaskType::BuyPlot && !task.IsComplete(); }));
   }
   return tasksLocalSaveData.doingTasks;
 }

@@ -29,7 +29,7 @@ class ChallengeManager {
 
   /// Whether the task is claimed, or complete and waiting to be.
   bool HasFinishTaskById(int id) const;
-  /// The running tasks by tab. In the last block, those that ask for another block are replaced first.
+  /// The running tasks by tab. In the last block, those that still ask for another block are replaced first.
   const std::vector<TaskItemLocalSaveData>& GetCurDoingTasks();
   /// The running task of that id as it stands now.
   std::optional<TaskItemLocalSaveData> GetDoingTask(int id) const;

@@ -53,13 +53,15 @@ void TaskViewComponent::HandleMessage(const MessageBody& body) {
   if (body.Get<int>(0) != curTaskId) return;
   if (body.name == MessageName::ClickGetTaskItemReward) return Claim();
 
-  auto& tasks = InstanceManager::ChallengeManager();
-  tasks.GetCurDoingTasks();  // This may replace the task, when the last block has just been bought.
-  if (tasks.GetDoingTask(curTaskId)) {
-    RefeshTaskView(curTaskId, kSamePlace, false);
-  } else {
-    Object().InParents<TasksContent>()->InitTaskView();
-  }
+  // When the last block has just been bought this may replace tasks, this slot's or another's.
+  InstanceManager::ChallengeManager().GetCurDoingTasks();
+  TasksContent& strip = *Object().InParents<TasksContent>();
+  if (strip.ShowsEndedTask()) return strip.InitTaskView();
+  RefeshTaskView(curTaskId, kSamePlace, false);
+}
+
+bool TaskViewComponent::ShowsEndedTask() const {
+  return Object().ActiveSelf() && !needNewTask && !InstanceManager::ChallengeManager().GetDoingTask(curTaskId);
 }
 
 void TaskViewComponent::RefeshTaskView(int taskId, int posTab, bool isNewTask) {

@@ -19,6 +19,8 @@ class TaskViewComponent final : public ComponentBase {
   /// Grows back after a claim, or leaves the list when its tab has run out.
   void PlayReset();
   void SetPlace(int posTab) { thisPosTab = posTab; }
+  /// Whether it shows a task that has ended without its claim, as one that the last block replaced.
+  bool ShowsEndedTask() const;
 
  private:
   void Bind(Fields& fields) override;

@@ -1,5 +1,7 @@
 #include "features/tasks/TasksContent.h"
 
+#include <algorithm>
+
 #include "core/base/InstanceManager.h"
 #include "core/save/CommonDataHandler.h"
 #include "features/tasks/ChallengeManager.h"
@@ -42,6 +44,10 @@ void TasksContent::InitTaskView() {
     tasksArray[i]->Object().SetActive(i < tasks.size());
     if (i < tasks.size()) tasksArray[i]->RefeshTaskView(tasks[i].taskId, static_cast<int>(i), false);
   }
+}
+
+bool TasksContent::ShowsEndedTask() const {
+  return std::ranges::any_of(tasksArray, [](const auto& slot) { return slot->ShowsEndedTask(); });
 }
 
 void TasksContent::ShowTutorialTask(int taskId) {

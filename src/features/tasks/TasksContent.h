@@ -15,6 +15,7 @@ class TasksContent final : public ComponentBase {
   void InitTaskView();
   /// Closes the gap that a hidden slot has left.
   void RestUI();
+  bool ShowsEndedTask() const;
 
  private:
   void Bind(Fields& fields) override;

@@ -1,5 +1,7 @@
 #include "services/shop/ShopBottomComponent.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "core/base/InstanceManager.h"
@@ -12,14 +14,24 @@
 namespace seafront {
 
 void ShopBottomComponent::CaluculatePosition() {
-  for (int i = 0; i < kSections; ++i)
-    distanceFloat.at(i) = titleGoArray.at(i)->Position().y - titleGoArray.at(0)->Position().y;
+  // The packs' title leaves the list when every pack is taken, keeping a place that the list no longer has.
+  const auto top = std::ranges::find_if(titleGoArray, [](const Ref<Node>& title) { return title->ActiveSelf(); });
+  const float topY = top != titleGoArray.end() ? (*top)->Position().y : 0;
+  for (int i = 0; i < kSections; ++i) distanceFloat.at(i) = titleGoArray.at(i)->Position().y - topY;
 }
 
 void ShopBottomComponent::SetPosition(int index) { scrollView->ScrollTo(-distanceFloat.at(index)); }
 
+void ShopBottomComponent::ShowPacksTab(bool shown) {
+  Node& packsTab = *tabs.front();
+  if (packsTab.ActiveSelf() == shown) return;
+  packsTab.SetActive(shown);
+  tabRow->Reposition();
+}
+
 void ShopBottomComponent::Bind(Fields& fields) {
   for (int i = 0; i < kSections; ++i) fields.Required(fmt::format("_LeftGo_{}", i + 1), tabs.at(i));
+  fields.Required("_TabRow", tabRow);
   fields.Required("_TitleGoArray", titleGoArray);
   fields.Required("_ScrollView", scrollView);
   fields.Required("_RedNode", redNode);

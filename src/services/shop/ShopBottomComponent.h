@@ -5,6 +5,7 @@
 
 #include "core/base/ComponentBase.h"
 #include "platform/controls/ScrollView.h"
+#include "platform/controls/Table.h"
 
 namespace seafront {
 
@@ -15,6 +16,8 @@ class ShopBottomComponent final : public ComponentBase {
   void CaluculatePosition();
   /// Brings that section's title to where the first title starts.
   void SetPosition(int index);
+  /// The packs' tab leaves with their title, once every pack has been taken.
+  void ShowPacksTab(bool shown);
 
  private:
   static constexpr int kSections = 4;
@@ -27,11 +30,12 @@ class ShopBottomComponent final : public ComponentBase {
   void UpdateCashBoxDot();
 
   std::array<Ref<Node>, kSections> tabs;
+  Ref<Table> tabRow;
   std::vector<Ref<Node>> titleGoArray;
   Ref<ScrollView> scrollView;
   Ref<Node> redNode;
   Ref<Node> cashBoxRedNode;
-  std::array<float, kSections> distanceFloat{};  // Each title's y, from the first.
+  std::array<float, kSections> distanceFloat{};  // Each title's y, from the first that is shown.
 };
 
 }  // namespace seafront

@@ -65,6 +65,8 @@ void ShopManager::UseCashBox(int cashBoxId, const BigNumber& cash) {
 
 void ShopManager::BuyLimitPackageAddCashBox(int cashBoxId, int num) {
   for (int i = 0; i < num; ++i) SaveData(false, cashBoxId);
+  // The boxes are the player's now, while the reward window still covers the shop: its dots must say so at once.
+  if (num > 0) MessageManager::Instance().SendMessage(MessageName::BuyCashBoxAction);
 }
 
 }  // namespace seafront

@@ -94,9 +94,11 @@ void ShopView::UpdateViewOnPackageStateChange(bool isRefrashTable) {
   compositePackageGo->SetActive(false);
   cardLimitPackageGo->SetActive(!shop.HaveBuyCardLimitPackage() && !InstanceManager::ToyLimitTimeManager().IsExpire());
   cardNormalPackageGo->SetActive(!shop.HaveBuyCardNormalPackage());
-  const bool allTaken = shop.HaveBuyCompositePackage() && shop.HaveBuyOncePackage() && shop.HaveBuyCardLimitPackage() &&
+  // The composite pack is never offered, so its record stays unset and has no say here.
+  const bool allTaken = shop.HaveBuyOncePackage() && shop.HaveBuyCardLimitPackage() &&
                         shop.HaveBuyCardNormalPackage() && GiftCardsMarked(0) == 0;
   topTitleGo->SetActive(!allTaken);
+  shopBottomComponent->ShowPacksTab(!allTaken);
   if (!isRefrashTable) return;
   table->Reposition();
   scrollView->ResetPosition();

@@ -1,5 +1,6 @@
 #include "ui/rewards/CommonButton.h"
 
+#include "platform/json/Json.h"
 #include "services/offers/VideoHelper.h"
 #include "ui/pools/PoolManager.h"
 #include "ui/resources/ResourcesHelper.h"
@@ -8,6 +9,24 @@
 
 namespace seafront {
 namespace {
+
+/// Currency in flight, as the save keeps it.
+struct HeldCurrency {
+  ItemType type{};
+  BigNumber count;
+
+  void JsonKeys(auto key) {
+    key("type", type);
+    key("count", count);
+  }
+};
+
+constexpr std::string_view kHeldCurrency = "currency";
+
+void CreditHeldCurrency(const std::string& record) {
+  if (const auto held = Json::ReadSaved<HeldCurrency>(record, "currency in flight"))
+    GameDataManager::Instance().GoodsChange(held->type, held->count, true);
+}
 
 void FlyIn(const CurrencyAnimModel& model) {
   PoolManager::Instance()
@@ -19,9 +38,11 @@ void FlyIn(const CurrencyAnimModel& model) {
 
 void CommonButton::ReceiveCurrency(ItemType type, const BigNumber& count, Vec2 fromeWorldPos, bool isMainView) {
   PendingReward credit;
-  if (IsCurrency(type)) credit = PendingReward([=] { GameDataManager::Instance().GoodsChange(type, count, true); });
+  if (IsCurrency(type)) credit = {kHeldCurrency, Json::Write(HeldCurrency{type, count}), CreditHeldCurrency};
   FlyIn({type, credit, fromeWorldPos, isMainView});
 }
+
+void CommonButton::PayHeldBack() { PendingReward::PayKept(kHeldCurrency, CreditHeldCurrency); }
 
 void CommonButton::ShowCurrency(ItemType type, Vec2 fromeWorldPos, bool isMainView) {
   FlyIn({type, {}, fromeWorldPos, isMainView});

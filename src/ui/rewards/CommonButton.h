@@ -18,8 +18,11 @@ using OnBtnClickFail = std::function<void()>;
 class CommonButton {
  public:
   /// Flies the reward from a world position to its counter. Cash and gold bricks are credited when the first sprite
-  /// lands, or when the player quits before that; other goods are only shown.
+  /// lands, or when the player quits before that, or at the next start after a run that ended with no quit hooks;
+  /// other goods are only shown.
   static void ReceiveCurrency(ItemType type, const BigNumber& count, Vec2 fromeWorldPos = {}, bool isMainView = true);
+  /// Credits, at start, what was still in flight when an earlier run ended.
+  static void PayHeldBack();
   /// The same flight for a reward that has been credited already.
   static void ShowCurrency(ItemType type, Vec2 fromeWorldPos = {}, bool isMainView = true);
 

@@ -134,6 +134,19 @@ TEST_F(TaskEngine, TheLastBlockDropsTasksForMoreBlocksUnpaid) {
   EXPECT_EQ(Saved().GoldBrick(), 5);
 }
 
+TEST_F(TaskEngine, TheLastBlockKeepsACompleteBlockTaskToBeClaimed) {
+  Saved().SetCurrentCityId(9);
+  StartRegular({"1,0,1,6,0,10,1,5", "2,0,2,6,0,11,1,5", "3,0,2,3,0,0,1,5"});
+  InstanceManager::CityManager().UnlockNewBlock();
+  EXPECT_THAT(Running(), ElementsAre(1, 3));
+
+  Restart();
+  EXPECT_THAT(Running(), ElementsAre(1, 3));
+  Tasks().ReceiveReward(Task(1));
+  EXPECT_EQ(Saved().GoldBrick(), 5);
+  EXPECT_THAT(Running(), ElementsAre(3));
+}
+
 TEST_F(TaskEngine, TheTutorialHasOneTaskAtATimeAndThenOpensThreeTabs) {
   ServeTutorial();
   Saved().SetCurrentCompleteTriggleGuideIndex(6);

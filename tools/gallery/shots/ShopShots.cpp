@@ -1,3 +1,4 @@
+#include "core/save/CommonDataHandler.h"
 #include "core/wallet/GameDataManager.h"
 #include "gallery/Gallery.h"
 #include "support/CityState.h"
@@ -40,8 +41,20 @@ void ShowPackRewards(Studio& game) {
   game.Snap("taken");
 }
 
+void ShowShopSoldOut(Studio& game) {
+  game.Start({.buildings = 3});
+  CommonDataHandler& saved = CommonDataHandler::Instance();
+  saved.SetHaveBuyOncePackage(true);
+  saved.SetHaveBuyCardLimitPackage(true);
+  saved.SetHaveBuyCardNormalPackage(true);
+  saved.SetLimitGiftPackList({1, 1, 1});
+  game.Tap("MainView/ShopBtn");
+  game.Wait(1s);
+}
+
 }  // namespace
 
-const Shots kShopShots{{"shop-list", ShowShopSections}, {"shop-reward", ShowPackRewards}};
+const Shots kShopShots{
+    {"shop-list", ShowShopSections}, {"shop-reward", ShowPackRewards}, {"shop-sold-out", ShowShopSoldOut}};
 
 }  // namespace seafront

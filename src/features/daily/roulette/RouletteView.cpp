@@ -142,7 +142,7 @@ void RouletteView::SpinWheel() {
 void RouletteView::OnTweenOver() {
   isTweenAnimPlaying = false;
   GeneralRewardManager::Instance().SetRouletteCheckpoint();
-  unclaimed = PendingReward([prize = Prize(), income = secondRev] { prize.Credit(income); });
+  unclaimed = Prize().HoldBack(secondRev);
   lights->Play("Win");
   lights->PlayQueued("Idle");
   OpenClaimPanel(Prize().category != RewardCategory::CardBox);

@@ -1,7 +1,9 @@
 #include "services/shop/packs/PackGrants.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "config/CsvReaderManager.h"
 #include "core/base/InstanceManager.h"
@@ -10,6 +12,7 @@
 #include "core/wallet/GameDataManager.h"
 #include "features/toys/CardBoxManager.h"
 #include "features/toys/ToyManager.h"
+#include "platform/json/Json.h"
 #include "services/shop/ShopManager.h"
 #include "services/shop/rewards/NewPackageSuccessComtextData.h"
 #include "ui/windows/GameUIUtils.h"
@@ -37,15 +40,43 @@ void GiveCardBoxes(NewPackageSuccessComtextData& rewards, const ChestPackageConf
   }
 }
 
-void GiveGoldAndToys(const OnePackageConfigModel& pack) {
-  AddGoldBricks(pack.GoldNum);
-  for (size_t i = 0; i < pack.ToyIdList.size(); ++i) {
-    BaseToySaveModel* toy = FindToyRecord(pack.ToyIdList[i]);
+/// Copies of one toy.
+struct ToyCopies {
+  int id = 0;
+  int copies = 0;
+
+  void JsonKeys(auto key) {
+    key("id", id);
+    key("copies", copies);
+  }
+};
+
+/// What a pack holds back until its reward window is confirmed, as the save keeps it.
+struct HeldGoods {
+  int goldBricks = 0;
+  std::vector<ToyCopies> toys;
+
+  void JsonKeys(auto key) {
+    key("goldBricks", goldBricks);
+    key("toys", toys);
+  }
+};
+
+constexpr std::string_view kHeldGoods = "pack";
+
+void GiveHeldGoods(const std::string& record) {
+  const auto goods = Json::ReadSaved<HeldGoods>(record, "rewards of a pack");
+  if (!goods) return;
+  AddGoldBricks(goods->goldBricks);
+  for (const ToyCopies& held : goods->toys) {
+    BaseToySaveModel* toy = FindToyRecord(held.id);
     if (toy == nullptr) continue;
-    toy->WaitUseNums = pack.ToyChipNumList.at(i);
+    toy->WaitUseNums = held.copies;
     InstanceManager::ToyManager().FireRewardAndMarkNew(*toy);
   }
 }
+
+PendingReward HoldBack(const HeldGoods& goods) { return {kHeldGoods, Json::Write(goods), GiveHeldGoods}; }
 
 void ShowPackRewards(NewPackageSuccessComtextData rewards) {
   GameUIUtils::ShowWindow(WindowID::NewPackageSuccess, std::move(rewards));
@@ -58,7 +89,10 @@ void PackGrants::OncePack(const OnePackageConfigModel& pack) {
   rewards.AddRewardItems(RewordType::GoldBrick, pack.GoldNum, 0);
   rewards.AddRewardItems(RewordType::CashBox, 1, pack.CashBoxId);
   for (const int toyId : pack.ToyIdList) ListToy(rewards, toyId);
-  rewards.owed = PendingReward([pack] { GiveGoldAndToys(pack); });
+  HeldGoods held{.goldBricks = pack.GoldNum};
+  for (size_t i = 0; i < pack.ToyIdList.size(); ++i)
+    held.toys.push_back({.id = pack.ToyIdList[i], .copies = pack.ToyChipNumList.at(i)});
+  rewards.owed = HoldBack(held);
   ShowPackRewards(std::move(rewards));
 
   ShopManager& shop = InstanceManager::ShopManager();
@@ -94,7 +128,7 @@ PendingReward PackGrants::GiftCard(int index) {
   std::vector<int> taken = CommonDataHandler::Instance().LimitGiftPackList();
   taken.at(index) = 1;
   CommonDataHandler::Instance().SetLimitGiftPackList(taken);
-  PendingReward goldBricks([count = card.gold_bar_num] { AddGoldBricks(count); });
+  PendingReward goldBricks = HoldBack({.goldBricks = card.gold_bar_num});
   ShopManager& shop = InstanceManager::ShopManager();
   shop.SpecialGiftPack = true;
 
@@ -108,5 +142,7 @@ PendingReward PackGrants::GiftCard(int index) {
   ShowPackRewards(std::move(rewards));
   return goldBricks;
 }
+
+void PackGrants::PayHeldBack() { PendingReward::PayKept(kHeldGoods, GiveHeldGoods); }
 
 }  // namespace seafront

@@ -17,6 +17,8 @@ class PackGrants {
   static void LimitedCardPack(const ChestPackageConfigModel& pack);
   /// Returns the card's gold bricks, to be paid when the reward window is confirmed.
   [[nodiscard]] static PendingReward GiftCard(int index);
+  /// Pays, at start, what a reward window still held back when an earlier run ended with no quit hooks.
+  static void PayHeldBack();
 };
 
 }  // namespace seafront
