@@ -1,6 +1,12 @@
 #include "ui/windows/UICenterMasterManager.h"
 
+#include <algorithm>
+
+#include <fmt/core.h>
+
 #include "core/base/Debugger.h"
+#include "platform/base/EnumNames.h"
+#include "platform/base/Runtime.h"
 #include "platform/templates/Fields.h"
 #include "platform/templates/Template.h"
 #include "ui/windows/GameUtility.h"
