@@ -3,13 +3,14 @@
 #include <fmt/core.h>
 
 #include "core/numbers/BigNumber.h"
+#include "platform/templates/StyleColor.h"
 #include "platform/widgets/Label.h"
 #include "ui/prices/WidgetLooks.h"
 
 namespace seafront {
 namespace {
 
-std::string_view PriceHex(bool possible) { return possible ? "753A0B" : "2E2E2E"; }
+std::string_view PriceInk(bool possible) { return possible ? "inkBrown" : "inkGrey"; }
 
 }  // namespace
 
@@ -21,9 +22,9 @@ void PriceButton::Show(Sprite& button, Label& label, const PriceText& price, boo
 }
 
 void PriceButton::ShowPrice(Label& label, const PriceText& price, bool possible) {
-  label.SetText(fmt::format("[{}]{}", PriceHex(possible), price.text));
+  label.SetText(fmt::format("[{}]{}", StyleColorMark(PriceInk(possible)), price.text));
 }
 
-Color PriceButton::PriceColor(bool possible) { return GetColorByStr(fmt::format("#{}", PriceHex(possible))); }
+Color PriceButton::PriceColor(bool possible) { return StyleColor(PriceInk(possible)); }
 
 }  // namespace seafront

@@ -119,8 +119,8 @@ TEST_F(CityMap, TwoQuickBuildsBothClearTheirSites) {
 TEST_F(CityMap, BlocksAreBoughtOneByOneAndEachWaitsForTheLastBuilding) {
   Open({.buildings = 6});
   EXPECT_THAT(Shown("BlockUnlock"), ElementsAre("PlotUnlockTip_1007"));
-  EXPECT_EQ(TintOf("ThemeParkBlock"), Blocks::kUnbought);
-  EXPECT_EQ(TintOf("ThemeParkBlock/Cover"), Blocks::kUnbought);
+  EXPECT_EQ(TintOf("ThemeParkBlock"), Blocks::Unbought());
+  EXPECT_EQ(TintOf("ThemeParkBlock/Cover"), Blocks::Unbought());
   EXPECT_TRUE(IsShown("PlotUnlockTip_1007/Lawn"));
   const BigNumber price = InstanceManager::CityManager().CityConfigDic().at(3).CityUnlockCost;
   SetCash(BigNumber(price).Times(0.99));
