@@ -116,7 +116,9 @@ TEST_F(ShippedContentTest, EveryWindowHasItsEntryAndTemplateAndEveryTemplateItsW
   }
   for (const auto& [path, id] : templates) {
     EXPECT_TRUE(files.erase(path)) << NameOf(id) << " has no template " << path;
-    if (const Template* window = Template::Load(path)) EXPECT_EQ(window->Root().Value("_WindowID"), NameOf(id)) << path;
+    if (const Template* window = Template::Load(path)) {
+      EXPECT_EQ(window->Root().Value("_WindowID"), NameOf(id)) << path;
+    }
   }
   EXPECT_THAT(files, testing::IsEmpty()) << "templates of no listed window";
 }
