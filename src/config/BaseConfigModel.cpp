@@ -117,4 +117,10 @@ BaseConfigModel BaseConfigReader::GetBaseConfigModel() {
   return model;
 }
 
+std::vector<std::string_view> BaseConfigReader::Keys() {
+  std::vector<std::string_view> keys;
+  for (const Constant& constant : kConstants) keys.push_back(constant.key);
+  return keys;
+}
+
 }  // namespace seafront::inline CSV::inline CSVReader

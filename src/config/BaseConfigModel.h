@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include <tsl/ordered_map.h>
@@ -100,6 +101,8 @@ namespace seafront::inline CSV::inline CSVReader {
 /// Reads "CSV/base_config", which has one constant a row.
 struct BaseConfigReader {
   static BaseConfigModel GetBaseConfigModel();
+  /// The names in `config_name` that fill a field.
+  static std::vector<std::string_view> Keys();
 };
 
 }  // namespace seafront::inline CSV::inline CSVReader

@@ -10,6 +10,7 @@
 #include "support/WindowTest.h"
 #include "support/samplers/SkinSampler.h"
 #include "ui/localization/LanguagesType.h"
+#include "ui/windows/UIResourceDefine.h"
 
 namespace seafront {
 namespace {
@@ -88,6 +89,38 @@ TEST_F(ShippedContentTest, EveryTemplateBuildsAndNamesOnlyKeysThatExist) {
     }
   }
   for (const auto& [path, fault] : faults) EXPECT_TRUE(parts.contains(path)) << fault;
+}
+
+// A window id is written in its enumeration, in the list of templates, in its template and in its folder's
+// registration.
+TEST_F(ShippedContentTest, EveryWindowHasItsEntryAndTemplateAndEveryTemplateItsWindow) {
+  using enum WindowID;
+  const std::set kWithoutEntry{Invaild, ToyView, ToyLotteryView, ToyPackageView, OncePackageSuccessView};
+  // Listed, but nothing opens them.
+  const std::set kWithoutTemplate{RewardView,    AdsLoadingView,       TransView,     CityView,     ChallengeView,
+                                  ResetRoomView, SpecialPromotionView, GifBagBuyView, ContactUsView};
+  const std::set<WindowID> listed(UIResourceDefine::windowPrefabPath.begin(), UIResourceDefine::windowPrefabPath.end());
+  EXPECT_EQ(listed.size(), UIResourceDefine::windowPrefabPath.size()) << "an id is listed twice";
+
+  std::map<std::string, WindowID> templates;
+  for (int value = kEnumRange<WindowID>.first; value <= kEnumRange<WindowID>.second; ++value) {
+    const auto id = static_cast<WindowID>(value);
+    if (NameOf(id).empty()) continue;
+    EXPECT_NE(listed.contains(id), kWithoutEntry.contains(id)) << NameOf(id) << " in UIResourceDefine";
+    if (listed.contains(id) && !kWithoutTemplate.contains(id)) templates[UIResourceDefine::TemplatePath(id)] = id;
+  }
+
+  std::set<std::string> files;
+  for (const std::string& file : host.resources.List("Windows", ".xml")) {
+    if (file.find('/') == file.rfind('/')) files.insert(file.substr(0, file.rfind('.')));
+  }
+  for (const auto& [path, id] : templates) {
+    EXPECT_TRUE(files.erase(path)) << NameOf(id) << " has no template " << path;
+    if (const Template* window = Template::Load(path)) {
+      EXPECT_EQ(window->Root().Value("_WindowID"), NameOf(id)) << path;
+    }
+  }
+  EXPECT_THAT(files, testing::IsEmpty()) << "templates of no listed window";
 }
 
 TEST_F(ShippedContentTest, EveryPictureThatATableNamesExists) {

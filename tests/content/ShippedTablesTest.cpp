@@ -9,6 +9,7 @@
 #include "config/AutoCsvReaderManager.h"
 #include "config/CsvReaderManager.h"
 #include "config/table/CSVLoader.h"
+#include "config/table/ColumnsRead.h"
 #include "features/tasks/TaskType.h"
 #include "support/RunTest.h"
 
@@ -194,6 +195,78 @@ TEST_F(ShippedTables, RewardsAndPacksNameThingsThatExist) {
   }
   EXPECT_EQ(Tables().ShopConfigModelDic().size(), Tables().ShopConfigModelList().size());
   EXPECT_FALSE(Tables().LegendPackageConfigModelList().empty());
+}
+
+/// Reads every table through the registries, as the game would.
+void ReadEveryTable() {
+  auto& tables = CsvReaderManager::Instance();
+  tables.BaseConfig(), tables.BigNumberConfigDic(), tables.CityConfigDic(), tables.HotelConfigDic();
+  tables.BuildingConfigDic(), tables.BuildingQueueConfigDic(), tables.BuildingChangeConfigDic();
+  tables.MarketingConfigModelDic(), tables.BillboardConfigDic(), tables.PlaneRewardConfigDic();
+  tables.CarConfigModelDic(), tables.VmConfigDic(), tables.ToyConfigDic(), tables.TasksConfigList();
+  tables.ChestConfigModelDic(), tables.ShopConfigModelList(), tables.CashBoxConfigModelDic();
+  tables.OnePackageConfigModel(), tables.PackageConfigDic(), tables.LegendPackageConfigModelList();
+  tables.ChestPackageConfigModelDic(), tables.LimitGifPackList();
+  auto& named = AutoCsvReaderManager::Instance();
+  named.DailycheckConfigCSVAutoModelList(), named.EggfrenzyConfigCSVAutoModelList();
+  named.ItemConfigCSVAutoModelList(), named.ResetConfigCSVAutoModelList(), named.RouletteConfigCSVAutoModelList();
+  named.VippublicizeConfigCSVAutoModelList();
+}
+
+// A column that a table lacks reads as nothing, in silence. Readers keep the columns and constants that nothing reads,
+// and the tables may leave those out: names, icons and descriptions that nothing shows, and the unused constants.
+TEST_F(ShippedTables, EveryColumnThatAReaderReadsIsThereAndNothingElse) {
+  const std::set<std::string> kUnread{
+      "building_config building_small_icon", "building_config building_icon_desc",
+      "building_config building_icon_red_desc", "building_config building_character_icon_resource",
+      "stages change_desc", "city_config city_name", "city_config city_unlock_desc", "city_config city_cost_type",
+      "city_config city_resource", "city_config city_icon_resource", "city_config city_billboard_resource",
+      "city_config reset_cash_num", "city_config reset_cash_unit", "chest_config daily_limited_num",
+      "challenge_config reset_clear", "shop_config goods_desc", "base_config meaning",
+      // The constants of base_config, by their `config_name`.
+      "base_config hotel_reset_multi", "base_config max_restroom_queue", "base_config vip_ship_display_duration",
+      "base_config vip_activity_reward_watch_num", "base_config vip_activity_reward_reset_time",
+      "base_config user_start_money", "base_config offline_reward_time", "base_config legendary_pack_time",
+      "base_config legendary_pack_period", "base_config rate_reward_config"};
+  /// The building's queue and stage tables are read alike.
+  const auto kind = [](const std::string& path) {
+    const std::string name = path.substr(path.rfind('/') + 1);
+    if (name.ends_with("_stages")) return std::string("stages");
+    return name.ends_with("_queue") ? std::string("queue") : name;
+  };
+  const auto unread = [&](const std::string& path, const std::string& column) {
+    return kUnread.contains(kind(path) + " " + column) ||
+           (kind(path) == "base_config" && column.starts_with("build_new_restroom"));
+  };
+
+  ReadEveryTable();
+  std::set<std::string> missing;
+  std::set<std::string> extra;
+  const auto compare = [&](const std::string& path, const auto& asked, const auto& shipped) {
+    for (const auto& column : asked) {
+      if (!std::ranges::count(shipped, column) && !unread(path, std::string(column)))
+        missing.insert(path + " " + column);
+    }
+    for (const auto& column : shipped) {
+      if (!asked.contains(column) && !unread(path, column)) extra.insert(path + " " + column);
+    }
+  };
+  for (const std::string& file : host.resources.List("CSV", ".csv")) {
+    if (file.starts_with("CSV/Localization")) continue;
+    const std::string path = file.substr(0, file.rfind('.'));
+    const CSVTable table = CSVLoader::LoadCSV(path, host.resources.Read(file).value());
+    const auto found = ColumnsRead::ByTable().find(path);
+    EXPECT_NE(found, ColumnsRead::ByTable().end()) << path << " is read by nothing";
+    if (found != ColumnsRead::ByTable().end()) compare(path, found->second, table.Headers());
+    if (path != "CSV/base_config") continue;
+
+    const auto keys = BaseConfigReader::Keys();
+    std::vector<std::string> names;
+    for (const auto& record : table.Records()) names.emplace_back(record.GetField("config_name").value_or(""));
+    compare(path, std::set<std::string, std::less<>>(keys.begin(), keys.end()), names);
+  }
+  EXPECT_THAT(missing, testing::IsEmpty()) << "read, but not in the table";
+  EXPECT_THAT(extra, testing::IsEmpty()) << "in the table, but read by nothing";
 }
 
 /// Every "#"-separated piece in these columns, across all shipped tables.

@@ -9,7 +9,6 @@
 All pictures have premultiplied alpha.
 """
 
-import os
 import shutil
 import sys
 from collections import defaultdict
@@ -50,7 +49,7 @@ def wanted_files():
             claim(f'sprite "{product.name}"', product)
             atlases[folders[1]].append(product)
 
-    with ThreadPoolExecutor(os.cpu_count()) as pool:
+    with ThreadPoolExecutor(cache.JOBS) as pool:
         for atlas_files in pool.map(atlas.bake, atlases.keys(), atlases.values()):
             files.update(atlas_files)
         files.update(zip(textures, pool.map(pictures.texture, textures.values())))

@@ -5,6 +5,8 @@ import os
 import threading
 from pathlib import Path
 
+# How many pictures or modules are worked on at once: every core, unless the build is told to use fewer.
+JOBS = int(os.environ.get("CMAKE_BUILD_PARALLEL_LEVEL") or os.cpu_count())
 FOLDER = Path(os.environ.get("XDG_CACHE_HOME") or Path.home() / ".cache") / "seafront-bake"
 
 

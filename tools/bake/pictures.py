@@ -2,7 +2,6 @@
 
 import io
 import math
-import os
 import subprocess
 from collections import namedtuple
 from concurrent.futures import ThreadPoolExecutor
@@ -17,7 +16,7 @@ Picture = namedtuple("Picture", "name image size pivot border")
 
 
 def render_all(products):
-    with ThreadPoolExecutor(os.cpu_count()) as pool:
+    with ThreadPoolExecutor(cache.JOBS) as pool:
         return list(pool.map(render, products))
 
 

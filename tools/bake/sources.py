@@ -13,7 +13,6 @@ import inspect
 import io
 import json
 import multiprocessing
-import os
 import sys
 import traceback
 import wave
@@ -38,7 +37,7 @@ def products(place=ART):
     made = {module: _recall(module) for module in modules}
     if stale := [module for module in modules if made[module] is None]:
         # A fresh process for each module, so that what it imports can be told from what others do.
-        with multiprocessing.get_context("fork").Pool(min(len(stale), os.cpu_count()), maxtasksperchild=1) as pool:
+        with multiprocessing.get_context("fork").Pool(min(len(stale), cache.JOBS), maxtasksperchild=1) as pool:
             made.update(zip(stale, pool.map(_run, stale, chunksize=1)))
     drawn = [Product("sprites", file.stem, cache.keep(file.read_bytes()), file)
              for file in files if file.suffix == ".svg"]

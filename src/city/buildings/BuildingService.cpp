@@ -7,6 +7,7 @@
 #include "city/visitors/PeopleManager.h"
 #include "core/base/InstanceManager.h"
 #include "core/messages/MessageManager.h"
+#include "platform/base/Error.h"
 #include "ui/pools/PoolManager.h"
 #include "ui/resources/ResourcesHelper.h"
 

@@ -5,6 +5,7 @@
 #include "city/hotel/HotelManager.h"
 #include "core/base/InstanceManager.h"
 #include "platform/templates/Fields.h"
+#include "platform/templates/StyleColor.h"
 
 namespace seafront {
 
@@ -29,7 +30,11 @@ void HotelComponent::ShowFreeRooms() {
   const HotelManager& hotel = InstanceManager::HotelManager();
   const int left = hotel.LaveRooms();
   const bool hasPlenty = left > hotel.TotalRooms() / 10.0;
-  hotelLaveRooms->SetText(fmt::format("[{}]{}", left <= 0 ? "FF5A5A" : hasPlenty ? "6FF71B" : "FFA627", left));
+  hotelLaveRooms->SetText(fmt::format("[{}]{}",
+                                      StyleColorMark(left <= 0   ? "signNone"
+                                                     : hasPlenty ? "signPlenty"
+                                                                 : "signFew"),
+                                      left));
 }
 
 }  // namespace seafront

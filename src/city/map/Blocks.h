@@ -5,6 +5,7 @@
 #include "core/base/BuildingType.h"
 #include "core/messages/MessageBody.h"
 #include "platform/base/Color.h"
+#include "platform/templates/StyleColor.h"
 
 namespace seafront {
 
@@ -12,7 +13,7 @@ namespace seafront {
 class Blocks {
  public:
   /// The tint of a block that is on offer but not bought.
-  static constexpr Color kUnbought{100 / 255.0F, 100 / 255.0F, 100 / 255.0F, 1};
+  static Color Unbought() { return StyleColor("plotUnbought"); }
 
   /// The facility that a message names first, by type or by id.
   static BuildingType NamedIn(const MessageBody& body);

@@ -96,7 +96,7 @@ void CityMapComponent::UpdateBuildTipShow() {
     if (!mayBuild || Blocks::IndexOf(type) >= ids.size() || IsBuilt(type)) {
       plot.hint->Object().SetActive(false);
     } else if (plot.tip && Blocks::CountdownLeft(type) > 0) {
-      plot.block->SetTint(Blocks::kUnbought);
+      plot.block->SetTint(Blocks::Unbought());
       plot.tip->Object().SetActive(true);
       plot.tip->InitItem(IdOf(type), true);
     } else {
@@ -121,7 +121,7 @@ void CityMapComponent::ShowNextBlock() {
   plot.building->SetActive(false);
   plot.tip->Object().SetActive(true);
   plot.tip->InitItem(IdOf(next), false);
-  plot.block->SetTint(Blocks::kUnbought);
+  plot.block->SetTint(Blocks::Unbought());
 }
 
 void CityMapComponent::ResetBuildingShow() {

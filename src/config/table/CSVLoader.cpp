@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/base/CommaSeparated.h"
 #include "platform/base/Error.h"
 #include "platform/base/Runtime.h"
 #include "platform/base/Strings.h"
@@ -14,7 +15,9 @@ namespace {
 
 constexpr char kRowEnd = '\r';
 
-/// Makes every line ending one `kRowEnd`. Pairs collapse, which also swallows a single blank line.
+/// Makes every line ending one `kRowEnd`. Pairs collapse, which also swallows a single blank line. The texts of the
+/// localisation table drop every blank line instead; a table keeps the format by which a second blank line is a row
+/// that ends before its first column, and so an error, where a table has lost a row's cells.
 std::string NormaliseRowEnds(std::string_view source) {
   std::string text(WithoutByteOrderMark(source));
   std::ranges::replace(text, '\n', kRowEnd);
@@ -48,15 +51,14 @@ CSVTable CSVLoader::LoadCSV(std::string_view path) {
 }
 
 CSVTable CSVLoader::LoadCSV(std::string_view path, std::string_view text) {
-  const std::string normalised = NormaliseRowEnds(text);
-  const auto rows = SplitCells(normalised, kRowEnd);
+  const auto rows = CommaSeparated::Rows(NormaliseRowEnds(text), CommaSeparated::Quoting::None);
   if (rows.size() < CSVTable::kLeadingRows) Raise("{}: a table begins with a header row and a second row", path);
 
   CSVTable table;
-  const auto headers = SplitCells(rows.front(), ',');
-  for (const auto name : headers) table.AddHeaders(name);
+  const auto& headers = rows.front();
+  for (const auto& name : headers) table.AddHeaders(name);
   for (size_t i = CSVTable::kLeadingRows; i < rows.size(); ++i) {
-    const auto cells = SplitCells(rows[i], ',');
+    const auto& cells = rows[i];
     if (cells.size() < headers.size()) {
       Raise("{}, row {}, column {}: the row ends before this column", path, i + 1, headers[cells.size()]);
     }
@@ -65,8 +67,7 @@ CSVTable CSVLoader::LoadCSV(std::string_view path, std::string_view text) {
   return table;
 }
 
-CSVRecord CSVLoader::CreateRecord(const std::vector<std::string_view>& headers,
-                                  const std::vector<std::string_view>& cells) {
+CSVRecord CSVLoader::CreateRecord(const std::vector<std::string>& headers, const std::vector<std::string>& cells) {
   CSVRecord record;
   for (size_t i = 0; i < headers.size(); ++i) record.AddField(headers[i], cells.at(i));
   return record;

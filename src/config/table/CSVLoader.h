@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,8 +16,7 @@ class CSVLoader {
   /// Parses a text that is already loaded; `path` only names it in errors.
   static CSVTable LoadCSV(std::string_view path, std::string_view text);
   /// Extra cells are ignored; a missing one is an error.
-  static CSVRecord CreateRecord(const std::vector<std::string_view>& headers,
-                                const std::vector<std::string_view>& cells);
+  static CSVRecord CreateRecord(const std::vector<std::string>& headers, const std::vector<std::string>& cells);
 };
 
 /// The pieces of `text` between the separators; an empty text is one empty piece.

@@ -8,6 +8,7 @@
 #include <tsl/ordered_map.h>
 
 #include "config/table/CSVLoader.h"
+#include "config/table/ColumnsRead.h"
 #include "config/table/TableCell.h"
 #include "core/numbers/BigNumber.h"
 
@@ -20,6 +21,7 @@ class TableRow {
       : record(record), table(table), number(number), missing(missing) {}
 
   TableCell operator[](std::string_view column) const {
+    ColumnsRead::Note(table, column);
     return TableCell(record.GetField(column), {table, number, column}, missing);
   }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/templates/StyleColor.h"
 #include "platform/widgets/Widget.h"
 
 namespace seafront::inline GameUtils {
@@ -7,12 +8,9 @@ namespace seafront::inline GameUtils {
 /// Two colours of price labels.
 class ColorUtils {
  public:
-  static constexpr Color spinTimesGrayColor{168 / 255.0F, 164 / 255.0F, 195 / 255.0F};
-  static constexpr Color enoughColor{0, 101 / 255.0F, 165 / 255.0F};
-
-  static Color SpinTimesGrayColor() { return spinTimesGrayColor; }
+  static Color SpinTimesGrayColor() { return StyleColor("spinGrey"); }
   static void SetDiamondBtnGetLabelColor(Widget& label, bool isEnough) {
-    label.SetTint(isEnough ? enoughColor : Color::White());
+    label.SetTint(isEnough ? StyleColor("inkOnBlue") : Color::White());
   }
 };
 

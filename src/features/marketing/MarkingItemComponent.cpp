@@ -8,6 +8,7 @@
 #include "platform/base/Format.h"
 #include "platform/input/Collider.h"
 #include "platform/templates/Fields.h"
+#include "platform/templates/StyleColor.h"
 #include "screens/tutorial/GuideManager.h"
 #include "services/offers/ShowAdPlace.h"
 #include "services/offers/VideoHelper.h"
@@ -119,15 +120,15 @@ void MarkingItemComponent::Paint(const Node& parent, bool normal) {
 
 void MarkingItemComponent::PaintLabel(Label& label, bool normal) {
   if (&label == &*costTxt) return;
-  const char* color = &label == &*numbers ? "#44FF34" : &label == &*freeTxt ? "#165A11" : "#FFFFFF";
-  label.SetTint(normal ? GetColorByStr(color) : Color::White());
+  if (!normal || (&label != &*numbers && &label != &*freeTxt)) return label.SetTint(Color::White());
+  label.SetTint(StyleColor(&label == &*numbers ? "signGain" : "inkGain"));
 }
 
 void MarkingItemComponent::PaintSprite(Sprite& sprite, bool normal) {
   if (&sprite == &*videoBtnGo) {
     sprite.SetSpriteName(normal ? "video_bg" : "bg_gray");
   } else if (&sprite == &*bgGo || &sprite == &*bg1Go) {
-    sprite.SetTint(GetColorByStr(!normal ? "#A1A1A1FF" : &sprite == &*bgGo ? "#EE9735" : "#399FFF"));
+    sprite.SetTint(StyleColor(!normal ? "buttonOff" : &sprite == &*bgGo ? "buttonOrange" : "buttonBlue"));
   } else {
     normal ? sprite.SetNormal() : sprite.SetGray();
   }

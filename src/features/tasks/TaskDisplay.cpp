@@ -2,6 +2,7 @@
 
 #include "core/wallet/ItemType.h"
 #include "features/tasks/ChallengeManager.h"
+#include "platform/base/Error.h"
 #include "platform/base/Format.h"
 #include "platform/templates/Fields.h"
 #include "ui/localization/SetUILocalize.h"

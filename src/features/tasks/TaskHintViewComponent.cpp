@@ -15,15 +15,6 @@ constexpr float kHintSlideWait = 0.3F;
 constexpr float kHintStaySeconds = 1;
 constexpr float kHintShrinkSeconds = 0.1F;
 
-/// Where the hint is out of the way of the window on top.
-Vec2 ShownHintPosition() {
-  switch (GameUIUtils::GetCurrentTopWindow()) {
-    case WindowID::HotelView: return {0, -100};
-    case WindowID::ManagerView: return {0, 180};
-    default: return {0, 60};
-  }
-}
-
 }  // namespace
 
 void TaskHintViewComponent::Bind(Fields& fields) {
@@ -33,6 +24,17 @@ void TaskHintViewComponent::Bind(Fields& fields) {
   fields.Required("_ProgressValue", progressValue);
   fields.Required("_TaskName", taskName);
   fields.Required("_TaskDes", taskDes);
+  fields.Required("_ShownAt", shownAt);
+  fields.Required("_ShownOverHotel", shownOverHotel);
+  fields.Required("_ShownOverManager", shownOverManager);
+}
+
+Vec2 TaskHintViewComponent::ShownHintPosition() const {
+  switch (GameUIUtils::GetCurrentTopWindow()) {
+    case WindowID::HotelView: return shownOverHotel;
+    case WindowID::ManagerView: return shownOverManager;
+    default: return shownAt;
+  }
 }
 
 void TaskHintViewComponent::ShowAnima(int taskId) {

@@ -19,6 +19,8 @@ class TaskHintViewComponent final : public ComponentBase {
   void Bind(Fields& fields) override;
   void OnBuilt() override { oriPos = Object().Position(); }
 
+  /// Where the hint is out of the way of the window on top.
+  Vec2 ShownHintPosition() const;
   Routine PlayTimeline(int taskId);
   void ResetLook();
 
@@ -29,6 +31,9 @@ class TaskHintViewComponent final : public ComponentBase {
   Ref<Label> taskName;
   Ref<Label> taskDes;
 
+  Vec2 shownAt{};
+  Vec2 shownOverHotel{};
+  Vec2 shownOverManager{};
   Vec2 oriPos{};
   bool display = false;
   std::vector<int> taskIdList;

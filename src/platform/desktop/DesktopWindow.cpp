@@ -1,6 +1,7 @@
 #include "platform/desktop/DesktopWindow.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <SDL.h>
 

@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "platform/base/CommaSeparated.h"
 #include "platform/base/Log.h"
-#include "platform/base/Strings.h"
 #include "platform/localization/UILocalize.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/KeyValueStore.h"
@@ -16,30 +16,6 @@ constexpr const char* kLanguageKey = "Language";
 constexpr const char* kDefaultLanguage = "English";
 constexpr const char* kChineseLanguage = "ChineseTraditional";
 
-/// Takes one cell off the front of `csv`, leaving the comma or line end after it.
-std::string TakeCell(std::string_view& csv) {
-  const auto take = [&csv](std::string_view prefix) {
-    const bool found = csv.starts_with(prefix);
-    if (found) csv.remove_prefix(prefix.size());
-    return found;
-  };
-  std::string cell;
-  bool quoted = take("\"");
-  while (!csv.empty() && (quoted || (csv.front() != ',' && csv.front() != '\n'))) {
-    if (take("\\n")) {
-      cell += '\n';
-    } else if (quoted && take("\"\"")) {
-      cell += '"';
-    } else if (quoted && take("\"")) {
-      quoted = false;
-    } else if (!take("\r")) {
-      cell += csv.front();
-      csv.remove_prefix(1);
-    }
-  }
-  return cell;
-}
-
 void RefreshBoundLabels() {
   TextLanguage::SetChinese(Localization::Language() == kChineseLanguage);
   for (UILocalize* binding : Scene::FindAll<UILocalize>()) {
@@ -50,17 +26,8 @@ void RefreshBoundLabels() {
 }  // namespace
 
 std::vector<std::vector<std::string>> Localization::ParseRows(std::string_view csv) {
-  csv = WithoutByteOrderMark(csv);
-  std::vector<std::vector<std::string>> rows;
-  while (!csv.empty()) {
-    std::vector<std::string> row;
-    for (bool more = true; more;) {
-      row.push_back(TakeCell(csv));
-      more = csv.starts_with(',');
-      if (!csv.empty()) csv.remove_prefix(1);
-    }
-    if (row.size() > 1 || !row.front().empty()) rows.push_back(std::move(row));
-  }
+  auto rows = CommaSeparated::Rows(csv, CommaSeparated::Quoting::Texts);
+  std::erase_if(rows, [](const auto& row) { return row.size() == 1 && row.front().empty(); });
   return rows;
 }
 

@@ -76,6 +76,11 @@ std::optional<Element> TemplateExpander::Expand(const std::string& path, std::se
   return ExpandFile(*source, {}, {.included = &included});
 }
 
+const std::string* TemplateExpander::Constant(std::string_view name) const {
+  const auto found = constants.find(name);
+  return found != constants.end() ? &found->second : nullptr;
+}
+
 const Element* TemplateExpander::Source(const std::string& path) {
   if (const auto found = sources.find(path); found != sources.end()) return &found->second;
   const std::string file = path + ".xml";

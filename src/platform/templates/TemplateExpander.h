@@ -18,6 +18,8 @@ class TemplateExpander {
 
   /// Nothing when there is no such file. The paths of the templates that it includes are added to `included`.
   std::optional<Element> Expand(const std::string& path, std::set<std::string>& included);
+  /// The value of a `<Constant>` of the style sheet; null when it has none of that name.
+  const std::string* Constant(std::string_view name) const;
 
  private:
   struct Scope {

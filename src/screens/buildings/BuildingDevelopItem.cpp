@@ -2,6 +2,7 @@
 
 #include "platform/base/Format.h"
 #include "platform/templates/Fields.h"
+#include "platform/templates/StyleColor.h"
 #include "platform/widgets/Label.h"
 #include "screens/buildings/StageLooks.h"
 #include "ui/prices/WidgetLooks.h"
@@ -21,7 +22,8 @@ void BuildingDevelopItem::InitItem(int level, const BuildingChangeConfigModel& s
   ShowStageIcon(*iconSprite, stage);
   SetBtnState(iconSprite, isReached, false);
   SetBtnState(iconBgSprite, isReached, false);
-  levelLabel->SetText(Format(isReached ? "[294881]{0}" : "[545454]{0}", stage.ChangePotLevel));
+  levelLabel->SetText(
+      Format("[{1}]{0}", stage.ChangePotLevel, StyleColorMark(isReached ? "inkStageReached" : "inkStageAhead")));
 }
 
 }  // namespace seafront

@@ -6,6 +6,7 @@
 #include "platform/animation/Tween.h"
 #include "platform/localization/Localization.h"
 #include "platform/templates/Fields.h"
+#include "platform/templates/StyleColor.h"
 #include "platform/widgets/ParticleSystem.h"
 #include "screens/buildings/BuyModeSwitch.h"
 #include "services/offers/MaxAdManager.h"
@@ -108,7 +109,7 @@ MaxPurchase BuildingItem::MaxLevels() const {
 bool BuildingItem::HasCash() const { return GameDataManager::Instance().CurrencyIsEnough(ItemType::Cash, offer.cost); }
 
 void BuildingItem::ShowTitle(std::string_view key, bool isMet) {
-  ttileLabel->SetText(Format(isMet ? "[496DB6]{0}" : "[DE5B5B]{0}", Localization::Get(key)));
+  ttileLabel->SetText(Format("[{1}]{0}", Localization::Get(key), StyleColorMark(isMet ? "inkBlue" : "inkRed")));
 }
 
 // Red while the cash or the building's level is short of the next seat level.

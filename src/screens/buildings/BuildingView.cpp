@@ -9,6 +9,7 @@
 #include "platform/base/Error.h"
 #include "platform/controls/Grid.h"
 #include "platform/templates/Fields.h"
+#include "platform/templates/StyleColor.h"
 #include "platform/widgets/ParticleSystem.h"
 #include "platform/widgets/Sprite.h"
 #include "screens/buildings/BuildingButtomToy.h"
@@ -25,7 +26,6 @@ namespace {
 
 constexpr std::array kRowKinds{BuildingItemType::UpgradeBuilding, BuildingItemType::IncreaseSeats,
                                BuildingItemType::IncreaseQueue};
-constexpr Color kCurrentDotColor{1, 0.7019608F, 0.2627451F, 1};
 constexpr float kBreakEffectSeconds = 3;
 
 }  // namespace
@@ -160,7 +160,7 @@ void BuildingView::UpdateArrowsAndDots() {
   leftArrowBtn->SetActive(hasOthers);
   rightArrowBtn->SetActive(hasOthers);
   for (int index = 0; const Ref<Sprite>& dot : pointSprites) {
-    dot->SetTint(index == currentIdIndex ? kCurrentDotColor : Color::White());
+    dot->SetTint(index == currentIdIndex ? StyleColor("dotCurrent") : Color::White());
     dot->Object().SetActive(hasOthers && index < count);
     ++index;
   }

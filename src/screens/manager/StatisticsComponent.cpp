@@ -11,11 +11,11 @@
 #include "core/time/TimeUtils.h"
 #include "platform/base/Format.h"
 #include "platform/templates/Fields.h"
+#include "platform/templates/StyleColor.h"
 #include "screens/manager/StatisticsItem.h"
 #include "ui/adaptation/AdapterUtils.h"
 #include "ui/localization/SetUILocalize.h"
 #include "ui/localization/UILocalizeKey.h"
-#include "ui/prices/WidgetLooks.h"
 #include "ui/resources/ResourceConst.h"
 #include "ui/resources/ResourcePool.h"
 
@@ -25,7 +25,7 @@ namespace {
 
 /// Green, orange or red, by the share of the toll lanes' places that is taken.
 Color QueueLoadColor(float load) {
-  return GetColorByStr(load <= 0.2F ? "#77C540" : load <= 0.4F ? "#FFB539" : "#F05858");
+  return StyleColor(load <= 0.2F ? "loadLow" : load <= 0.4F ? "loadBusy" : "loadJammed");
 }
 
 void ShowPerMinute(const Ref<Label>& label, const auto& figure) {

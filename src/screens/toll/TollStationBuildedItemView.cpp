@@ -6,6 +6,7 @@
 #include "core/base/InstanceManager.h"
 #include "features/toys/ToyEffectManager.h"
 #include "platform/templates/Fields.h"
+#include "platform/templates/StyleColor.h"
 #include "platform/widgets/ParticleSystem.h"
 #include "platform/widgets/Sprite.h"
 #include "ui/effects/LongProssHelp.h"
@@ -17,13 +18,9 @@
 namespace seafront {
 namespace {
 
-constexpr Color kQuietLane{57 / 255.F, 159 / 255.F, 1, 1};
-constexpr Color kBusyLane{1, 181 / 255.F, 57 / 255.F, 1};
-constexpr Color kJammedLane{240 / 255.F, 88 / 255.F, 88 / 255.F, 1};
-
 Color ColorOfQueue(int waiting, int capacity) {
-  if (waiting * 3 < capacity) return kQuietLane;
-  return waiting * 3 < capacity * 2 ? kBusyLane : kJammedLane;
+  if (waiting * 3 < capacity) return StyleColor("loadQuiet");
+  return StyleColor(waiting * 3 < capacity * 2 ? "loadBusy" : "loadJammed");
 }
 
 }  // namespace

@@ -1,6 +1,12 @@
 #include "ui/windows/UICenterMasterManager.h"
 
+#include <algorithm>
+
+#include <fmt/core.h>
+
 #include "core/base/Debugger.h"
+#include "platform/base/EnumNames.h"
+#include "platform/base/Runtime.h"
 #include "platform/templates/Fields.h"
 #include "platform/templates/Template.h"
 #include "ui/windows/GameUtility.h"
@@ -16,6 +22,11 @@ constexpr int popUpWindowDepth = 150;
 /// The gap between the sorting orders of two windows, which leaves room for their particle effects.
 constexpr int SortOrderBuffer = 20;
 constexpr std::string_view kMaskSprite = "Mask02";
+
+/// An id without an entry in `UIResourceDefine` would otherwise be refused in silence.
+void ReportUncontrolled(WindowID id) {
+  Debugger::LogError(fmt::format("## Current UI Manager has no control power of {}", NameOf(id)));
+}
 
 int LowestOf(UIWindowType layer) {
   if (layer == UIWindowType::Normal) return normalWindowDepth;
@@ -50,9 +61,7 @@ void UICenterMasterManager::ShowWindow(WindowID id, const ShowWindowData& showDa
 }
 
 void UICenterMasterManager::CloseWindow(WindowID id) {
-  if (!IsWindowInControl(id)) {
-    return Debugger::LogError(fmt::format("## Current UI Manager has no control power of {}", NameOf(id)));
-  }
+  if (!IsWindowInControl(id)) return ReportUncontrolled(id);
   if (!HasShowWindow(id)) return;
   if (!backSequence.empty() && backSequence.back().hideTargetWindow == dicShownWindows.at(id)) {
     PopNavigationWindow();
@@ -93,7 +102,11 @@ void UICenterMasterManager::InitWindowControl() {
 }
 
 UIWindowBase* UICenterMasterManager::ReadyToShowBaseWindow(WindowID id, const ShowWindowData& showData) {
-  if (!IsWindowInControl(id) || HasShowWindow(id)) return nullptr;
+  if (!IsWindowInControl(id)) {
+    ReportUncontrolled(id);
+    return nullptr;
+  }
+  if (HasShowWindow(id)) return nullptr;
   UIWindowBase* window = GetGameWindow(id);
   const bool isNew = window == nullptr;
   if (isNew) window = CreateWindow(id);

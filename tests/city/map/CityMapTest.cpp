@@ -124,8 +124,8 @@ TEST_F(CityMap, TwoQuickBuildsBothClearTheirSites) {
 TEST_F(CityMap, BlocksAreBoughtOneByOneAndEachWaitsForTheLastBuilding) {
   Open({.buildings = 6});
   EXPECT_THAT(Shown("BlockUnlock"), ElementsAre("PlotUnlockTip_1007"));
-  EXPECT_EQ(TintOf("ThemeParkBlock"), Blocks::kUnbought);
-  ExpectCoverTint("ThemeParkBlock", Blocks::kUnbought);
+  EXPECT_EQ(TintOf("ThemeParkBlock"), Blocks::Unbought());
+  ExpectCoverTint("ThemeParkBlock", Blocks::Unbought());
   EXPECT_TRUE(IsShown("PlotUnlockTip_1007/Lawn"));
   const BigNumber price = InstanceManager::CityManager().CityConfigDic().at(3).CityUnlockCost;
   SetCash(BigNumber(price).Times(0.99));
@@ -197,7 +197,7 @@ TEST_F(CityMap, AFullCityStartsAsItWasSavedAndAResetTakesItBackToTheFirstBlock) 
   EXPECT_THAT(Shown("BlockUnlock"), ElementsAre("PlotUnlockTip_1006"));
   EXPECT_THAT(Shown("Billboard"), ElementsAre("Poster1"));
   EXPECT_TRUE(IsShown("CourierCompanyBlock/Cover"));
-  for (const char* block : {"ScienceMuseumBlock", "BeachResortBlock"}) ExpectCoverTint(block, Blocks::kUnbought);
+  for (const char* block : {"ScienceMuseumBlock", "BeachResortBlock"}) ExpectCoverTint(block, Blocks::Unbought());
 
   InstanceManager::BuildingManager().UnlockBuilding(BuildingType::Bar, true);
   Wait(3s);

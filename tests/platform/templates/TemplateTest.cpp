@@ -3,6 +3,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/templates/ComponentTypes.h"
 #include "platform/templates/Fields.h"
+#include "platform/templates/StyleColor.h"
 #include "platform/widgets/Widget.h"
 #include "support/RunTest.h"
 
@@ -33,6 +34,7 @@ class TemplateTest : public RunTest {
   TemplateTest() {
     ComponentTypes::Current().Add<Holder>();
     host.resources.Override("Styles.xml", R"(<Styles><Constant name="wide" value="300"/>
+        <Constant name="ink" value="#27405F"/><Constant name="shade" value="#27405F80"/>
         <Style name="box" width="$wide" height="10"/><Style name="tall" style="box" height="90"/></Styles>)");
     host.resources.Override("Windows/Part.xml", R"(<Widget width="$w" style="box" field="_Many">
         <Param name="w"/><Param name="badge" default=""/>
@@ -106,6 +108,13 @@ TEST_F(TemplateTest, EveryMistakeNamesItsFileAndLine) {
   EXPECT_EQ(Template::Load("Windows/Nothing"), nullptr);
   engine->Frame();
   EXPECT_TRUE(Scene::Current().Top().Children().empty()) << "a failed copy was left behind";
+}
+
+TEST_F(TemplateTest, CodeNamesTheColoursOfTheStyleSheet) {
+  EXPECT_EQ(StyleColor("ink"), Color::Parse("#27405F"));
+  EXPECT_EQ(StyleColor("shade"), Color::Parse("#27405F80"));
+  EXPECT_EQ(StyleColorMark("shade"), "27405F");
+  for (const char* name : {"wide", "none"}) EXPECT_ANY_THROW(StyleColor(name)) << name;
 }
 
 }  // namespace

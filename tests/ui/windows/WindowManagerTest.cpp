@@ -72,6 +72,7 @@ TEST_F(WindowManagerTest, HooksAndMessagesComeInOrderAndEveryRequestIsAnnounced)
 
   GameUIUtils::ShowWindow(ShopView);
   GameUIUtils::ShowWindow(ToyLotteryView);
+  EXPECT_TRUE(host.TakeError("no control power of ToyLotteryView")) << "a window without an entry is named";
   GameUIUtils::CloseWindow(HelpView);
   EXPECT_THAT(WindowJournal::Take(), ElementsAre("OnWindowShow ShopView", "OnWindowShow ToyLotteryView"));
 

@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "core/save/CustomPlayerPrefes.h"
+#include "platform/base/EnumNames.h"
 #include "platform/base/Error.h"
 #include "platform/storage/SqliteStore.h"
 #include "soak/Command.h"

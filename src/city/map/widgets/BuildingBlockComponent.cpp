@@ -37,7 +37,7 @@ void BuildingBlockComponent::HandleMessage(const MessageBody& body) {
       Delay(kCoverGoesAfter, [this, type = body.Get<BuildingType>(0)] {
         ShowCover(type, !InstanceManager::BuildingManager().BuildingIsUnlock(type));
       });
-      if (const auto next = Blocks::Next()) TintCover(*next, Blocks::kUnbought);
+      if (const auto next = Blocks::Next()) TintCover(*next, Blocks::Unbought());
       return;
     case MessageName::ResetAction: return ShowSavedState();
     case MessageName::SetAllBuildingMaxLevel:
@@ -53,9 +53,9 @@ void BuildingBlockComponent::ShowSavedState() {
   for (const auto& [type, cover] : covers) {
     ShowCover(type, !InstanceManager::BuildingManager().BuildingIsUnlock(type));
     if (IdOf(type) <= ResourcesHelper::FirstCityMaxBuildingId) continue;
-    TintCover(type, Contains(bought, Blocks::CityOf(type)) ? Color::White() : Blocks::kUnbought);
+    TintCover(type, Contains(bought, Blocks::CityOf(type)) ? Color::White() : Blocks::Unbought());
   }
-  if (const auto next = Blocks::Next()) TintCover(*next, Blocks::kUnbought);
+  if (const auto next = Blocks::Next()) TintCover(*next, Blocks::Unbought());
 }
 
 void BuildingBlockComponent::ShowCover(BuildingType type, bool shown) {

@@ -6,6 +6,7 @@
 #include "features/toys/ToyTypes.h"
 #include "features/toys/looks/ToyBuildingCellViewHelp.h"
 #include "platform/templates/Fields.h"
+#include "platform/templates/StyleColor.h"
 #include "ui/prices/WidgetLooks.h"
 
 namespace seafront {
@@ -13,10 +14,10 @@ namespace {
 
 Color AlbumRarityColor(int rarity) {
   switch (static_cast<ToyRarityType>(rarity)) {
-    case ToyRarityType::Special_Rarity: return GetColorByStr("#B880FF");
-    case ToyRarityType::Legent_Rarity: return GetColorByStr("#FFBC2D");
-    case ToyRarityType::Limit_Rarity: return GetColorByStr("#F56969");
-    default: return GetColorByStr("#73DCFF");
+    case ToyRarityType::Special_Rarity: return StyleColor("albumEpic");
+    case ToyRarityType::Legent_Rarity: return StyleColor("albumLegend");
+    case ToyRarityType::Limit_Rarity: return StyleColor("albumLimited");
+    default: return StyleColor("albumCommon");
   }
 }
 

@@ -4,6 +4,7 @@
 #include "features/toys/ToyTypes.h"
 #include "platform/base/Format.h"
 #include "platform/localization/Localization.h"
+#include "platform/templates/StyleColor.h"
 #include "platform/widgets/Label.h"
 #include "ui/localization/SetUILocalize.h"
 
@@ -13,19 +14,17 @@ namespace {
 struct RarityLook {
   const char* card;
   const char* plinth;
-  Color color;
+  const char* color;  ///< Its name in the style sheet.
 };
 
 RarityLook LookOfRarity(int rarity) {
-  constexpr Color kCommonBlue{0.2509804F, 0.65882355F, 1};
   switch (static_cast<ToyRarityType>(rarity)) {
-    case ToyRarityType::Common_Rarity: return {"Common_card", "common_bottom_icon", kCommonBlue};
-    case ToyRarityType::Special_Rarity: return {"Epic_card", "epic_bottom_icon", {0.80784315F, 0.42352942F, 1}};
-    case ToyRarityType::Legent_Rarity: return {"Legend_card", "legend_bottom_icon", {1, 0.6862745F, 0.36078432F}};
-    case ToyRarityType::Limit_Rarity:
-      return {"Qualified_card", "limit_bottom_icon", {0.9607843F, 0.4117647F, 0.4117647F}};
+    case ToyRarityType::Common_Rarity: return {"Common_card", "common_bottom_icon", "rarityCommon"};
+    case ToyRarityType::Special_Rarity: return {"Epic_card", "epic_bottom_icon", "rarityEpic"};
+    case ToyRarityType::Legent_Rarity: return {"Legend_card", "legend_bottom_icon", "rarityLegend"};
+    case ToyRarityType::Limit_Rarity: return {"Qualified_card", "limit_bottom_icon", "rarityLimited"};
   }
-  return {"", "common_bottom_icon", kCommonBlue};
+  return {"", "common_bottom_icon", "rarityCommon"};
 }
 
 }  // namespace
@@ -34,7 +33,7 @@ std::string ToyBuildingCellViewHelp::GetBgUISpriteByRatity(int rarity) { return 
 
 std::string ToyBuildingCellViewHelp::GetBottomIconResourceName(int rarity) { return LookOfRarity(rarity).plinth; }
 
-Color ToyBuildingCellViewHelp::RarityColor(int rarity) { return LookOfRarity(rarity).color; }
+Color ToyBuildingCellViewHelp::RarityColor(int rarity) { return StyleColor(LookOfRarity(rarity).color); }
 
 std::string ToyBuildingCellViewHelp::GetSpriteNameByBuffType(int buffType) {
   switch (buffType) {
@@ -77,7 +76,7 @@ void ToyBuildingCellViewHelp::ShowBuffSentence(Label& label, const BaseToySaveMo
 }
 
 void ToyBuildingCellViewHelp::ShowNameAndLevel(Label& label, const BaseToySaveModel& toy, const char* format) {
-  label.SetText(Format(format, Localization::Get(toy.Row().ToyBuffName), toy.CurrentLevel));
+  label.SetText(Format(format, Localization::Get(toy.Row().ToyBuffName), toy.CurrentLevel, StyleColorMark("toyLevel")));
 }
 
 }  // namespace seafront

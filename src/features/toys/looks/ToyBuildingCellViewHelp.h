@@ -27,8 +27,7 @@ class ToyBuildingCellViewHelp {
   static std::string BuffText(int toyId, double value, TimeUnits units);
   /// Says what the toy does at its present level.
   static void ShowBuffSentence(Label& label, const BaseToySaveModel& toy);
-  static void ShowNameAndLevel(Label& label, const BaseToySaveModel& toy,
-                               const char* format = "{0} ([FFBC2D]Lv.{1}[-])");
+  static void ShowNameAndLevel(Label& label, const BaseToySaveModel& toy, const char* format = "{0} ([{2}]Lv.{1}[-])");
 };
 
 }  // namespace seafront

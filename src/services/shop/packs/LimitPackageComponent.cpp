@@ -5,21 +5,21 @@
 #include "platform/base/Error.h"
 #include "platform/input/Collider.h"
 #include "platform/templates/Fields.h"
+#include "platform/templates/StyleColor.h"
 #include "services/shop/ShopTexts.h"
 #include "services/shop/packs/PackGrants.h"
 
 namespace seafront {
 namespace {
 
-constexpr Color kTakenGrey{0.5F, 0.5F, 0.5F};
-
 void GreyChildren(const Node& parent) {
+  const Color taken = StyleColor("packTaken");
   for (const auto& child : parent.Children()) {
     if (!child->ActiveSelf()) continue;
     GreyChildren(*child);
     if (auto* label = child->TryGet<Label>()) {
-      label->SetTint(child->Name() == "SpecialNum" ? kTakenGrey : Color::White());
-      label->SetEffectColor(kTakenGrey);
+      label->SetTint(child->Name() == "SpecialNum" ? taken : Color::White());
+      label->SetEffectColor(taken);
     }
     if (auto* widget = child->TryGet<Widget>()) widget->SetGray(true);
   }

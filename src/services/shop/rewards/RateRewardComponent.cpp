@@ -3,9 +3,9 @@
 #include <array>
 
 #include "platform/templates/Fields.h"
+#include "platform/templates/StyleColor.h"
 #include "services/shop/ShopTexts.h"
 #include "ui/localization/SetUILocalize.h"
-#include "ui/prices/WidgetLooks.h"
 
 namespace seafront {
 namespace {
@@ -14,7 +14,7 @@ enum RewardStyle : size_t { kBlueCard, kPurpleCard, kOrangeCard, kWathetCard, kG
 
 constexpr std::array spriteNameArray{"bg_reward_blue",   "bg_reward_purple", "bg_reward_orange",
                                      "bg_reward_wathet", "bg_reward_green",  "bg_reward_gray"};
-constexpr std::array colorsArray{"#1A4896", "#581C91", "#A15718", "#572CA7", "#0F640A", "#7E6149"};
+constexpr std::array colorsArray{"cardBlue", "cardPurple", "cardOrange", "cardWathet", "cardGreen", "cardGray"};
 constexpr std::array kCardBoxStyles{kGrayCard, kBlueCard, kPurpleCard, kOrangeCard};
 
 }  // namespace
@@ -44,7 +44,7 @@ void RateRewardComponent::Bind(Fields& fields) {
 
 void RateRewardComponent::ShowCard(size_t style, Sprite& icon, std::string_view picture, std::string_view nameKey) {
   bgIcon->SetSpriteName(spriteNameArray.at(style));
-  nameBg->SetTint(GetColorByStr(colorsArray.at(style)));
+  nameBg->SetTint(StyleColor(colorsArray.at(style)));
   numBg->SetTint(nameBg->Tint());
   icon.Object().SetActive(true);
   icon.SetSpriteName(picture);
