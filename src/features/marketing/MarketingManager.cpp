@@ -117,6 +117,8 @@ void MarketingManager::Purchase(int type, bool isGuide) {
     wallet.GoodsChange(ItemType::GoldBrick, campaign.MinAdPriceMulti, false);
 
   marketingSaveModel = {.Type = type, .PurchaseTime = TimeUtils::GetCurrentUTSeconds()};
+  // The clock may have been set back since an earlier campaign was last looked at; this one begins now.
+  lastSeenSeconds = marketingSaveModel->PurchaseTime;
   vistorRate = static_cast<float>(campaign.AdVistor);
   lastTime = campaign.AdPeroid;
   SaveMarketingData();

@@ -70,6 +70,19 @@ TEST_F(MarketingRules, AClockSetBackNeverLengthensACampaign) {
   EXPECT_EQ(Market().GetCarRefrashData(), 4);
 }
 
+TEST_F(MarketingRules, ACampaignBoughtAfterTheClockCameBackRunsItsWholePeriod) {
+  constexpr auto kAhead = 180 * 24h;
+  host.clock.now += kAhead;
+  Market().Purchase(2, false);
+  TickAfter(31s);
+  ASSERT_FALSE(Market().IsBuffState());
+  host.clock.now -= kAhead;
+  Market().Purchase(2, false);
+  TickAfter(1s);
+  EXPECT_EQ(Market().LastTime(), 29) << "the clock set back before this campaign was bought";
+  EXPECT_EQ(Market().GetCarRefrashData(), 8);
+}
+
 TEST_F(MarketingRules, EachKindOfCampaignTakesItsOwnPriceOrDoesNotStart) {
   Market().Purchase(1, false);
   Market().Purchase(3, false);
