@@ -13,13 +13,12 @@
 #include "core/base/Singleton.h"
 #include "core/base/TollStationPointModel.h"
 #include "core/numbers/BigNumber.h"
+#include "core/save/KeptReward.h"
 #include "core/save/LocalDataManager.h"
 #include "platform/base/EnumNames.h"
 #include "platform/base/Format.h"
 
 namespace seafront {
-
-struct KeptReward;
 
 inline namespace Guide {
 enum class TriggleGuide;
