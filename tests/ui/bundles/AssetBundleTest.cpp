@@ -177,6 +177,21 @@ TEST_F(Bundles, TheStoredBundlesChangeOnlyOnceEveryNewOneIsIn) {
       << "the shipped folder and the stored one, with nothing left of the download";
 }
 
+TEST_F(Bundles, WhatAStoppedUpdateGatheredIsNotTakenIntoTheNextOne) {
+  Files::Replace(kept / "config", oldConfig);
+  Files::Replace(kept / "root.bytes", Json::Write(BundleAllInfo{"1.4.0", {Entry("config", oldConfig)}}));
+  const std::filesystem::path staging = BundlePlaces::StagingFolder();
+  Files::Replace(staging / "config", newConfig);  // A whole bundle of an update that the player's kill stopped.
+  Files::Replace(staging / "music", "half");
+  server.Serve("/extra", newConfig);
+  Publish({Entry("config", oldConfig), Entry("extra", newConfig)});
+  EXPECT_EQ(Check(), true);
+  EXPECT_EQ(Files::Read(kept / "config"), oldConfig) << "the record names the old one";
+  EXPECT_EQ(Files::Read(kept / "extra"), newConfig);
+  EXPECT_FALSE(exists(kept / "music"));
+  EXPECT_FALSE(exists(staging));
+}
+
 TEST_F(Bundles, AStoredVersionFileThatCannotBeReadCountsAsMissing) {
   Files::Replace(kept / "config", newConfig);
   for (const char* text : {"", "{", R"({"ver":"seven"})"}) {
