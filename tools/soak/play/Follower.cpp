@@ -18,14 +18,17 @@ constexpr int kCampaigns = 4;
 constexpr auto kBetweenFutileVisits = 15s;
 constexpr double kCashWorthAnotherLook = 2;
 
+const std::string kLevelButton = "BuildingView/BuildingItem[0]/Buy";
+const std::string kSeatButton = "BuildingView/BuildingItem[1]/Buy";
+
 std::string SlotOf(int slot) { return fmt::format("TaskBar/Slot{}", slot); }
 
 /// The button in the task's window that works towards it, as its card names it; none where no window helps.
 std::optional<std::string> ButtonFor(TaskType type) {
   using enum TaskType;
   switch (type) {
-    case BuildingUpLv: return "BuildingView/BuildingItem[0]/Buy";
-    case BuildingSeatAdd: return "BuildingView/BuildingItem[1]/Buy";
+    case BuildingUpLv: return kLevelButton;
+    case BuildingSeatAdd: return kSeatButton;
     case UpBuildingWaitingCount: return "BuildingView/BuildingItem[2]/Buy";
     case HotelLvUpCount: return "HotelView/LevelRow/Buy";
     case ADLvUpCount: return "ManagerView/Billboard/Buy";
@@ -35,7 +38,7 @@ std::optional<std::string> ButtonFor(TaskType type) {
   }
 }
 
-/// A sign on the map whose price is lit, if there is one.
+/// A sign on the map whose price is lit, or a countdown's offer, if there is one.
 std::optional<std::string> AffordableSign() {
   for (int id = IdOf(BuildingType::Restaurant); id <= IdOf(BuildingType::BeachResort); ++id) {
     const std::string build = fmt::format("BuildableHint/Build_{}/Build", id);
@@ -43,6 +46,9 @@ std::optional<std::string> AffordableSign() {
     if (lit != nullptr && lit->Get<Sprite>().Enabled()) return build;
     const std::string plot = fmt::format("PlotUnlockTip_{}/Offer/Buy", id);
     if (Driver::IsShown(plot) && Newcomer::ShowsLitPrice(plot)) return plot;
+    // The countdown of a bought block offers to shorten itself.
+    const std::string shorten = fmt::format("PlotUnlockTip_{}/Countdown/Shorten", id);
+    if (Driver::IsShown(shorten)) return shorten;
   }
   return std::nullopt;
 }
@@ -99,8 +105,12 @@ bool Follower::BuyUntilComplete(int slot, const std::string& button) {
   int purchases = 0;
   for (; purchases < kMostPurchasesForATask && !Driver::IsShown(SlotOf(slot) + "/Complete"); ++purchases) {
     game.ScrollTo(Driver::At(button));
-    if (!Newcomer::CanAfford(button)) break;
-    hands.Press(button, kBetweenPurchases);
+    // A greyed seat button says which level the attraction needs first.
+    const std::string& next =
+        button == kSeatButton && Driver::IsShown(button) && !Driver::CanTap(button) ? kLevelButton : button;
+    game.ScrollTo(Driver::At(next));
+    if (!Newcomer::CanAfford(next)) break;
+    hands.Press(next, kBetweenPurchases);
     pace.NoteDeed();
   }
   return purchases > 0;
