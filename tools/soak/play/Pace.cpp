@@ -48,6 +48,22 @@ bool IsOutOfReach(const TaskItemLocalSaveData& task) {
   return task.curType == TaskType::CreatBuilding ? task.targetId > next : task.targetId >= next;
 }
 
+/// The building, or the facility's own number, that a task sends the player to; zero where it is no facility.
+int FacilityOf(const TaskItemLocalSaveData& task) {
+  using enum TaskType;
+  switch (task.curType) {
+    case HotelLvUpCount: return 1;
+    case ADLvUpCount:
+    case XingXiaoCount: return 2;
+    case EmployPeople:
+    case UpCashier: return 3;
+    case FoodGetCount:
+    case OpenBoxCount:
+    case BuyPlot: return 0;
+    default: return task.targetId;
+  }
+}
+
 /// Prints the figures as a table and remembers whether one has missed.
 class Scorecard {
  public:
@@ -134,9 +150,17 @@ void Pace::ObserveGrowth() {
 void Pace::ObserveTasks(Duration passed) {
   const auto& tasks = InstanceManager::ChallengeManager().GetCurDoingTasks();
   if (std::ssize(tasks) < ChallengeManager::TARGET_CHALLENGE_NUM) withAnEmptyTab += passed;
+  std::map<int, int> runningAt;  // The task running at each facility.
   for (const TaskItemLocalSaveData& task : tasks) {
     kindsOfTask.insert(task.curType);
     if (task.IsComplete()) continue;
+    if (const int facility = FacilityOf(task); facility != 0) {
+      const auto [other, isFirst] = runningAt.emplace(facility, task.taskId);
+      if (!isFirst) {
+        if (withTwoOnOneFacility == 0s) twoOnOneFacility = fmt::format("tasks {} and {}", other->second, task.taskId);
+        withTwoOnOneFacility += passed;
+      }
+    }
     const std::string name = fmt::format("task {}", task.taskId);
     slowestTask.Offer(unfinishedFor[task.taskId] += passed, name);
     // A reset puts most things out of reach. That wait has a figure of its own.
@@ -217,6 +241,8 @@ bool Pace::Report() {
   card.AddAtMost("longest rebuilding, " + slowestRebuilding.note, slowestRebuilding.length, 1h);
   card.AddAtMost("longest unfinished, " + slowestTask.note, slowestTask.length, 2h);
   card.AddAtMost("time with an empty task tab", withAnEmptyTab, 0s);
+  Scorecard::Note("time with two tasks at one facility, first " + twoOnOneFacility, Clockface(withTwoOnOneFacility),
+                  "at most " + Clockface(0s), withTwoOnOneFacility == 0s);
   // No player reaches this with today's tables yet, so a shortfall is shown but fails nothing.
   if (leastShareEarned) {
     Scorecard::Note(fmt::format("least share of the income earned, hour {}", leastShareHour),

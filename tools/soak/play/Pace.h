@@ -85,6 +85,8 @@ class Pace {
   Record slowestTask;
   Record longestOutOfReach;
   Duration withAnEmptyTab{};
+  Duration withTwoOnOneFacility{};
+  std::string twoOnOneFacility;
 
   Takings takings;
   int hourOfIncome = 0;
