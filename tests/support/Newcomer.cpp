@@ -67,8 +67,10 @@ void Newcomer::PanTo(std::string_view path) {
   }
 }
 
-bool Newcomer::CanAfford(const std::string& button) {
-  return Driver::CanTap(button) && Driver::TextOf(button + "/Price").starts_with(kLitPrice);
+bool Newcomer::CanAfford(const std::string& button) { return Driver::CanTap(button) && ShowsLitPrice(button); }
+
+bool Newcomer::ShowsLitPrice(const std::string& button) {
+  return Driver::TextOf(button + "/Price").starts_with(kLitPrice);
 }
 
 bool Newcomer::IsTutorialOver() {

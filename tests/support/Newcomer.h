@@ -35,6 +35,8 @@ class Newcomer {
   void PanTo(std::string_view path);
   /// Whether the purchase button is there and lit.
   static bool CanAfford(const std::string& button);
+  /// Whether the button's price is in the colour of what the cash suffices for, wherever the button is.
+  static bool ShowsLitPrice(const std::string& button);
   static bool IsTutorialOver();
 
  private:

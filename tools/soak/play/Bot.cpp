@@ -4,8 +4,6 @@
 #include <array>
 
 #include "city/buildings/BuildingManager.h"
-#include "city/helicopter/PlaneManager.h"
-#include "city/vending/VendingMachineManager.h"
 #include "config/CsvReaderManager.h"
 #include "core/base/InstanceManager.h"
 #include "core/wallet/GameDataManager.h"
@@ -17,13 +15,10 @@
 #include "features/toys/draws/CardBoxOpener.h"
 #include "features/toys/draws/ToyFreeRewardManager.h"
 #include "features/vip/VIPPublicizeManager.h"
-#include "support/Newcomer.h"
 
 namespace seafront {
 namespace {
 
-constexpr auto kBetweenRounds = 2s;
-constexpr auto kBetweenPurchases = 200ms;
 constexpr int kMostPlacesARound = 4;
 constexpr int kMostPurchasesAVisit = 40;
 /// Once a window is open, whatever in it is within this factor of the most wanted thing is bought too.
@@ -43,8 +38,6 @@ constexpr auto kBetweenBreaks = 2h;
 constexpr auto kShortBreak = 10s;
 constexpr auto kLongBreak = 5min;
 
-double CashInHand() { return GameDataManager::Instance().CashCount().CurrentDoubleNumber(); }
-
 bool HasGoldForBox(int type) {
   return GameDataManager::Instance().GlodBrickCount() >=
          CsvReaderManager::Instance().ChestConfigModelDic().at(type).ChestPrice;
@@ -57,18 +50,13 @@ bool IsAskedFor(TaskType type) {
 
 }  // namespace
 
-Bot::Bot(Game& game, Pace& pace) : game(game), pace(pace), hands(game, [&pace] { pace.Observe(); }) {}
-
-void Bot::PlayTutorial() {
-  game.Launch();
-  Newcomer(game).FinishTutorial([this] { pace.Observe(); });
-  Done();
-}
+Bot::Bot(Game& game, Pace& pace) : Player(game, pace) {}
 
 void Bot::PlayARound() {
   ClaimTasks();
   Shop();
   TakeOffers();
+  TakeLaneOffer();
   EmptyVendingMachines();
   KeepCampaignsRunning();
   OpenBoxes();
@@ -79,11 +67,6 @@ void Bot::PlayARound() {
   if (pace.Now() >= nextEggGame) PlayEggGame();
   if (pace.Now() >= nextBreak) TakeABreak();
   hands.Pause(kBetweenRounds);
-}
-
-void Bot::Done() {
-  pace.NoteDeed();
-  hands.BackToTheCity();
 }
 
 void Bot::Shop() {
@@ -137,35 +120,7 @@ void Bot::ChooseBuyMode(bool allAtOnce) {
   if (isSingle == allAtOnce) hands.Press(allAtOnce ? "BuyMode/Max" : "BuyMode/One", kBetweenPurchases);
 }
 
-void Bot::ClaimTasks() {
-  for (const auto& task : std::vector(InstanceManager::ChallengeManager().GetCurDoingTasks())) {
-    if (!task.IsComplete()) continue;
-    hands.Press(fmt::format("TaskBar/Slot{}/Complete", task.posTab - 1));
-    hands.Press("TaskItemView/Claim", 1s);
-    Done();
-  }
-}
-
-void Bot::EmptyVendingMachines() {
-  for (int machine = 1; machine <= std::ssize(VendingMachineManager::VendingMachinePosition); ++machine) {
-    if (!InstanceManager::VendingMachineManager().HaveReward(machine)) continue;
-    hands.PressOnMap(fmt::format("VendingMachine_{}/Collect", machine));
-    Done();
-  }
-}
-
-void Bot::TakeOffers() {
-  const auto accept = [this] {
-    hands.Press("WatchVideoView/Accept");
-    Done();
-  };
-  for (const char* offer : {"MainView/CruiseBtn", "MainView/SpeedUpBtn"}) {
-    if (hands.PressIfThere(offer)) accept();
-  }
-  if (InstanceManager::PlaneManager().IsEnableClick()) {
-    hands.PressOnMap("Helicopter/Bubble");
-    accept();
-  }
+void Bot::TakeLaneOffer() {
   if (pace.LatestBottleneck() == Bottleneck::Lanes && !InstanceManager::FastThroughManager().OpenBufferTimer()) {
     hands.PressOnMap("MainMapView/TollStation");
     hands.PressInList("TollStationView/Offer");

@@ -1,26 +1,19 @@
 #pragma once
 
-#include "soak/play/Hands.h"
-#include "soak/play/Pace.h"
+#include "soak/play/Player.h"
 #include "soak/play/Wish.h"
-#include "support/Game.h"
 
 namespace seafront {
 
 /// An attentive player. It decides by asking the managers and acts by touches alone. It takes every timed offer and
 /// daily reward, but nothing free from the shop and no gift for being short of cash; gold bricks go on card boxes.
-class Bot {
+class Bot : public Player {
  public:
   Bot(Game& game, Pace& pace);
 
-  void PlayTutorial();
-  /// Makes one round of all that wants attention, from the main screen and back to it.
-  void PlayARound();
+  void PlayARound() override;
 
  private:
-  /// Notes the deed and returns to the main screen.
-  void Done();
-
   // Purchases.
   void Shop();
   void OpenPlaceOf(const Wish& wish);
@@ -28,9 +21,7 @@ class Bot {
   void ChooseBuyMode(bool allAtOnce);
 
   // What there is to collect.
-  void ClaimTasks();
-  void EmptyVendingMachines();
-  void TakeOffers();
+  void TakeLaneOffer();
   void KeepCampaignsRunning();
   void OpenBoxes();
   void OpenBox(int type, const char* way);
@@ -41,9 +32,6 @@ class Bot {
   void PlayEggGame();
   void TakeABreak();
 
-  Game& game;
-  Pace& pace;
-  Hands hands;
   Driver::Duration nextEggGame = 20min;
   Driver::Duration nextBreak = 25min;
   int breaks = 0;

@@ -26,6 +26,13 @@ constexpr int kFairTurn = 5;
 
 constexpr const char* kTutorialOver = "tutorial's tasks";
 
+/// Income is compared from then on, once the town has had time to fill.
+constexpr auto kIncomeFrom = 10min;
+/// A longer gap between observations is an absence, when the attractions earn nothing.
+constexpr auto kLongestObserved = 5s;
+/// The least share of the claimed income that the city must really earn.
+constexpr double kFairShareEarned = 0.7;
+
 std::string Clockface(Driver::Duration time) {
   const auto seconds = std::chrono::floor<std::chrono::seconds>(time).count();
   return fmt::format("{}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
@@ -41,6 +48,22 @@ bool IsOutOfReach(const TaskItemLocalSaveData& task) {
   return task.curType == TaskType::CreatBuilding ? task.targetId > next : task.targetId >= next;
 }
 
+/// The building, or the facility's own number, that a task sends the player to; zero where it is no facility.
+int FacilityOf(const TaskItemLocalSaveData& task) {
+  using enum TaskType;
+  switch (task.curType) {
+    case HotelLvUpCount: return 1;
+    case ADLvUpCount:
+    case XingXiaoCount: return 2;
+    case EmployPeople:
+    case UpCashier: return 3;
+    case FoodGetCount:
+    case OpenBoxCount:
+    case BuyPlot: return 0;
+    default: return task.targetId;
+  }
+}
+
 /// Prints the figures as a table and remembers whether one has missed.
 class Scorecard {
  public:
@@ -48,6 +71,11 @@ class Scorecard {
     const char* verdict = !met ? "open" : *met ? "ok" : "MISSED";
     fmt::print("{:<44}{:>9}   {:<22}{}\n", what, figure, target, verdict);
     passed &= met.value_or(true);
+  }
+
+  /// A figure that is held against its target but does not fail the run.
+  static void Note(std::string_view what, std::string_view figure, std::string_view target, bool met) {
+    fmt::print("{:<44}{:>9}   {:<22}{}\n", what, figure, target, met ? "ok" : "short");
   }
 
   void AddAtMost(std::string_view what, Driver::Duration figure, Driver::Duration most) {
@@ -59,7 +87,13 @@ class Scorecard {
 
 }  // namespace
 
-Pace::Pace(const Game& game, Duration traceEvery) : game(game), start(game.host.clock.now), traceEvery(traceEvery) {}
+const Pace::Limits Pace::kBotLimits{
+    .secondBlock = 1h, .firstReset = 3h, .lastAttractionFrom = 10h, .lastAttraction = 25h, .lull = 59s};
+const Pace::Limits Pace::kNewcomerLimits{
+    .secondBlock = 75min, .firstReset = 4h, .lastAttractionFrom = 0s, .lastAttraction = 30h, .lull = 119s};
+
+Pace::Pace(const Game& game, const Limits& limits, Duration traceEvery)
+    : game(game), limits(limits), start(game.host.clock.now), traceEvery(traceEvery) {}
 
 void Pace::Observe() {
   const Duration before = observedAt;
@@ -69,6 +103,7 @@ void Pace::Observe() {
   ObserveGrowth();
   if (!TimeOf(kTutorialOver)) return;
   ObserveTasks(observedAt - before);
+  ObserveIncome(observedAt - before);
   bottlenecks.Sample(observedAt - before);
   if (traceEvery > 0s && std::floor(observedAt / traceEvery) > std::floor(before / traceEvery)) Trace();
 }
@@ -115,14 +150,48 @@ void Pace::ObserveGrowth() {
 void Pace::ObserveTasks(Duration passed) {
   const auto& tasks = InstanceManager::ChallengeManager().GetCurDoingTasks();
   if (std::ssize(tasks) < ChallengeManager::TARGET_CHALLENGE_NUM) withAnEmptyTab += passed;
+  std::map<int, int> runningAt;  // The task running at each facility.
   for (const TaskItemLocalSaveData& task : tasks) {
     kindsOfTask.insert(task.curType);
     if (task.IsComplete()) continue;
+    if (const int facility = FacilityOf(task); facility != 0) {
+      const auto [other, isFirst] = runningAt.emplace(facility, task.taskId);
+      if (!isFirst) {
+        if (withTwoOnOneFacility == 0s) twoOnOneFacility = fmt::format("tasks {} and {}", other->second, task.taskId);
+        withTwoOnOneFacility += passed;
+      }
+    }
     const std::string name = fmt::format("task {}", task.taskId);
     slowestTask.Offer(unfinishedFor[task.taskId] += passed, name);
     // A reset puts most things out of reach. That wait has a figure of its own.
     if (!isRebuilding && IsOutOfReach(task)) longestOutOfReach.Offer(outOfReachFor[task.taskId] += passed, name);
   }
+}
+
+void Pace::ObserveIncome(Duration passed) {
+  takings.Listen();
+  const double paid = takings.Take();
+  if (Now() < kIncomeFrom || passed > kLongestObserved) return;
+  if (static_cast<int>(Now() / 1h) > hourOfIncome) CloseHourOfIncome();
+  earned += paid;
+  claimed += InstanceManager::BuildingManager().GetAllBuildingIncome(passed.count()).CurrentDoubleNumber();
+  incomeMeasured += passed;
+}
+
+void Pace::CloseHourOfIncome() {
+  if (incomeMeasured >= 1min && claimed > 0) {
+    const double minutes = incomeMeasured / 1min;
+    const double share = earned / claimed;
+    fmt::print("{:>8}  hour {}: earned {:.2e} a minute, the attractions claim {:.2e}: {:.2f}\n", Clockface(Now()),
+               hourOfIncome + 1, earned / minutes, claimed / minutes, share);
+    if (!leastShareEarned || share < *leastShareEarned) {
+      leastShareEarned = share;
+      leastShareHour = hourOfIncome + 1;
+    }
+  }
+  hourOfIncome = static_cast<int>(Now() / 1h);
+  earned = claimed = 0;
+  incomeMeasured = {};
 }
 
 void Pace::Trace() const {
@@ -144,7 +213,8 @@ void Pace::Trace() const {
   fmt::print("{}\n", line);
 }
 
-bool Pace::Report() const {
+bool Pace::Report() {
+  CloseHourOfIncome();
   Scorecard card;
   const auto milestone = [&](const char* what, const std::string& name, Duration latest, Duration earliest = 0s) {
     const auto time = TimeOf(name);
@@ -159,18 +229,26 @@ bool Pace::Report() const {
   fmt::print("\n");
   milestone("the tutorial's tasks", kTutorialOver, 6min);
   milestone("the bar", "Bar", 10min);
-  milestone("the second block", "block 2", 1h);
-  milestone("the first reset", "reset 1", 3h);
+  milestone("the second block", "block 2", limits.secondBlock);
+  milestone("the first reset", "reset 1", limits.firstReset);
   // A reset is worth taking when the city stands again in half the time that it took.
   if (const auto reset = TimeOf("reset 1"))
     milestone("the city rebuilt after it", "rebuilt after reset 1", *reset * 1.5);
-  milestone("the last attraction", "BeachResort", 25h, 10h);
+  milestone("the last attraction", "BeachResort", limits.lastAttraction, limits.lastAttractionFrom);
 
-  card.AddAtMost("longest lull of hour one, " + lull.note, lull.length, 59s);
+  card.AddAtMost("longest lull of hour one, " + lull.note, lull.length, limits.lull);
   card.AddAtMost("longest out of reach, " + longestOutOfReach.note, longestOutOfReach.length, 20min);
   card.AddAtMost("longest rebuilding, " + slowestRebuilding.note, slowestRebuilding.length, 1h);
   card.AddAtMost("longest unfinished, " + slowestTask.note, slowestTask.length, 2h);
   card.AddAtMost("time with an empty task tab", withAnEmptyTab, 0s);
+  Scorecard::Note("time with two tasks at one facility, first " + twoOnOneFacility, Clockface(withTwoOnOneFacility),
+                  "at most " + Clockface(0s), withTwoOnOneFacility == 0s);
+  // No player reaches this with today's tables yet, so a shortfall is shown but fails nothing.
+  if (leastShareEarned) {
+    Scorecard::Note(fmt::format("least share of the income earned, hour {}", leastShareHour),
+                    fmt::format("{:.2f}", *leastShareEarned), fmt::format("at least {}", kFairShareEarned),
+                    *leastShareEarned >= kFairShareEarned);
+  }
   card.Add("kinds of task met", std::to_string(kindsOfTask.size()), fmt::format("all {}", kKindsOfTask),
            overTheWholeGame(kindsOfTask.size() == kKindsOfTask));
 

@@ -7,6 +7,7 @@
 
 #include "features/tasks/TaskType.h"
 #include "soak/play/BottleneckGauge.h"
+#include "soak/play/Takings.h"
 #include "support/Game.h"
 
 namespace seafront {
@@ -17,8 +18,19 @@ class Pace {
  public:
   using Duration = Driver::Duration;
 
+  /// The targets that differ between kinds of player.
+  struct Limits {
+    Duration secondBlock;
+    Duration firstReset;
+    Duration lastAttractionFrom;  ///< Zero for no earliest time.
+    Duration lastAttraction;
+    Duration lull;  ///< In the first hour.
+  };
+  static const Limits kBotLimits;
+  static const Limits kNewcomerLimits;
+
   /// Prints the state of the city every `traceEvery`, unless that is zero.
-  Pace(const Game& game, Duration traceEvery);
+  Pace(const Game& game, const Limits& limits, Duration traceEvery);
 
   Duration Now() const { return game.host.clock.now - start; }
   /// Call about once a second while the game runs.
@@ -30,7 +42,7 @@ class Pace {
   bool IsCityComplete() const;
 
   /// Prints each figure beside its target. A target that the run was too short to decide is no miss.
-  bool Report() const;
+  bool Report();
 
  private:
   /// The longest of some kind of wait, and what it was for.
@@ -45,9 +57,13 @@ class Pace {
   std::optional<Duration> TimeOf(const std::string& milestone) const;
   void ObserveGrowth();
   void ObserveTasks(Duration passed);
+  void ObserveIncome(Duration passed);
+  /// Prints the hour's cash beside what the attractions claim to earn, and keeps the least share.
+  void CloseHourOfIncome();
   void Trace() const;
 
   const Game& game;
+  Limits limits;
   decltype(SteppedClock::now) start;
   Duration traceEvery;
   Duration observedAt{};
@@ -69,6 +85,16 @@ class Pace {
   Record slowestTask;
   Record longestOutOfReach;
   Duration withAnEmptyTab{};
+  Duration withTwoOnOneFacility{};
+  std::string twoOnOneFacility;
+
+  Takings takings;
+  int hourOfIncome = 0;
+  double earned = 0;   ///< In the hour, by visitors.
+  double claimed = 0;  ///< In the hour, by `GetAllBuildingIncome`.
+  Duration incomeMeasured{};
+  std::optional<double> leastShareEarned;
+  int leastShareHour = 0;
 };
 
 }  // namespace seafront

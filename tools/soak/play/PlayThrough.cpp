@@ -1,4 +1,5 @@
-// The `play` command: the bot plays the shipped game from a new save to the last attraction, or for `--hours`.
+// The `play` and `newcomer` commands: a player plays the shipped game from a new save to the last attraction, or for
+// `--hours`.
 #include <cstdio>
 #include <filesystem>
 
@@ -7,27 +8,29 @@
 #include "platform/base/Error.h"
 #include "soak/Command.h"
 #include "soak/play/Bot.h"
+#include "soak/play/Follower.h"
 
 namespace seafront {
 namespace {
 
-void PlayUntil(Driver::Duration end, Game& game, Pace& pace) {
-  Bot bot(game, pace);
-  bot.PlayTutorial();
+void PlayUntil(Driver::Duration end, Game& game, Player& player, const Pace& pace) {
+  player.PlayTutorial();
   while (game.host.errors.empty() && pace.Now() < end && !pace.IsCityComplete()) {
-    bot.PlayARound();
+    player.PlayARound();
     // The host notes these for tests, and would fill the memory with them.
     game.host.infos.clear();
     game.host.audio.played.clear();
   }
 }
 
-bool PlayThrough(const Settings& settings) {
+template <class Kind>
+bool PlayThrough(const Settings& settings, const Pace::Limits& limits) {
   Game game;
   game.host.seed = static_cast<std::uint64_t>(settings.at("seed"));
-  Pace pace(game, 1min * settings.at("trace"));
+  Pace pace(game, limits, 1min * settings.at("trace"));
   try {
-    PlayUntil(1h * settings.at("hours"), game, pace);
+    Kind player(game, pace);
+    PlayUntil(1h * settings.at("hours"), game, player, pace);
   } catch (const std::exception& error) {
     game.host.errors.emplace_back(error.what());
   }
@@ -42,7 +45,12 @@ bool PlayThrough(const Settings& settings) {
   return false;
 }
 
-const Command kPlay("play", {{"hours", 26}, {"seed", 1}, {"trace", 0}}, PlayThrough);
+const Settings kSettings{{"hours", 26}, {"seed", 1}, {"trace", 0}};
+const Command kPlay("play", kSettings,
+                    [](const Settings& settings) { return PlayThrough<Bot>(settings, Pace::kBotLimits); });
+const Command kNewcomer("newcomer", kSettings, [](const Settings& settings) {
+  return PlayThrough<Follower>(settings, Pace::kNewcomerLimits);
+});
 
 }  // namespace
 }  // namespace seafront

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "soak/play/Player.h"
+
+namespace seafront {
+
+/// A newcomer, who does only what the screen points at and decides by what it shows: the task cards in order, each
+/// through its Go button and the purchases in the window that this opens; the offers, the helicopter and the ship; a
+/// sign on the map once its price is lit, and the reset once its button has a dot. Otherwise it waits.
+class Follower : public Player {
+ public:
+  Follower(Game& game, Pace& pace) : Player(game, pace) {}
+
+  void PlayARound() override;
+
+ private:
+  /// What became of the last visit to a task's window in which nothing could be bought.
+  struct FutileVisit {
+    int task = 0;
+    Driver::Duration at{};
+    double cash = 0;
+  };
+
+  /// Whether it bought anything for the task in that slot.
+  bool FollowTask(int slot);
+  bool IsWorthAVisit(int slot, int task) const;
+  /// Buys with the button until the task's card shows it complete, or the price is no longer lit.
+  bool BuyUntilComplete(int slot, const std::string& button);
+  bool StartCampaign();
+  bool OpenBox();
+  void BuySigns();
+  void TakeReset();
+
+  std::array<FutileVisit, 3> futile{};
+};
+
+}  // namespace seafront
