@@ -1,9 +1,9 @@
 #include "city/buildings/BuildingManager.h"
 #include "city/toll/TollStationManager.h"
 #include "core/base/InstanceManager.h"
+#include "core/messages/MessageManager.h"
 #include "core/save/CommonDataHandler.h"
 #include "core/wallet/GameDataManager.h"
-#include "core/messages/MessageManager.h"
 #include "gallery/Gallery.h"
 #include "screens/tutorial/GuideManager.h"
 #include "support/CityState.h"
@@ -92,7 +92,8 @@ void ShowTollWindow(Studio& game) {
   }
   for (int lane = 0; lane < station.BuiltPointNum(); ++lane) {
     while (!station.IsMaxLevelForPoint(lane)) {
-      GameDataManager::Instance().GoodsChange(ItemType::Cash, station.GetUpgradePrice(station.GetTollStationPointModel(lane)), true);
+      GameDataManager::Instance().GoodsChange(ItemType::Cash,
+                                              station.GetUpgradePrice(station.GetTollStationPointModel(lane)), true);
       station.UpgradeForPoint(lane);
     }
   }
