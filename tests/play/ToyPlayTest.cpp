@@ -367,7 +367,7 @@ TEST_F(ToyPlay, TheAlbumShowsEachToysLevelBuffAndWhatItWaitsFor) {
   EXPECT_FALSE(IsShown("Missing/3/Lock"));
   Tap("Missing/5");  // A common toy: the limited ones give the same at every level.
   const int missing = std::stoi(SpriteOf("ToyNewView/Top/Toy").substr(std::string_view("toy_").size()));
-  EXPECT_THAT(TextOf("ToyNewView/Top/Sentence"), StartsWith("Lv.1: "))
+  EXPECT_THAT(TextOf("ToyNewView/Top/Sentence"), StartsWith("At Lv.1: "))
       << "a toy not yet owned tells what its first level gives";
   EXPECT_THAT(TextOf("ToyNewView/Top/Sentence"), HasSubstr(fmt::format("{}", Record(missing).Row().ToyBuffNum[0])));
   Tap("Missing/54");
