@@ -62,6 +62,11 @@ void ShowTasks(Studio& game) {
 
 void ShowManager(Studio& game) {
   game.Start({.buildings = 6, .stage = 7});
+  // Every seat, for the highest count of visitors a minute that a row shows.
+  auto& buildings = InstanceManager::BuildingManager();
+  buildings.UpgradeSeats(BuildingType::Restaurant, BigNumber(0),
+                         static_cast<int>(buildings.GetBuildingConfig(BuildingType::Restaurant).SeatsNumList.size()) -
+                             1 - buildings.GetBuildingData(BuildingType::Restaurant).IncreaseSeatsCount);
   GameDataManager::Instance().GoodsChange(ItemType::Cash, 5000, true);
   TapAndSnap(game, "MainView/ManagerBtn", "statistics");
   TapAndSnap(game, "ManagerView/Tab[0]", "attractions");
