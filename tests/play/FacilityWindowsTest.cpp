@@ -73,7 +73,7 @@ TEST_F(FacilityWindows, EachRowSellsOneLevelAtThePriceShownAndTheCityKeepsIt) {
   EXPECT_EQ(TextOf("BuildingItem[1]/Detail"), fmt::format("Needs level {}", seatLevel));
 
   for (int level = 1; level < seatLevel; ++level) BuyAtThePriceShown("BuildingItem[0]");
-  EXPECT_EQ(TextOf("BuildingView/Stage/Level"), fmt::format("Level {}", seatLevel));
+  EXPECT_EQ(TextOf("BuildingView/Stage/Level"), fmt::format("Lv.{}", seatLevel));
   EXPECT_EQ(TextOf("BuildingView/Stats/Price"), Buildings().GetBuildingPrice(config.BuildingType).ToString());
   EXPECT_EQ(TextOf("BuildingItem[1]/Title"), "[496DB6]More Seats");
   BuyAtThePriceShown("BuildingItem[1]");
@@ -323,7 +323,7 @@ TEST_F(FacilityWindows, TheHotelSellsLevelsByTapByHoldAndAllAtOnce) {
   BuyAtThePriceShown("HotelView/LevelRow");
   host.audio.played.clear();
   Hold("HotelView/LevelRow/Buy", 5s);
-  EXPECT_EQ(TextOf("HotelView/Progress/Level"), "Lv4");
+  EXPECT_EQ(TextOf("HotelView/Progress/Level"), "Lv.4");
   EXPECT_EQ(TextOf("HotelView/Stats/Rooms"), std::to_string(TheHotel().TotalRooms()));
   EXPECT_EQ(std::ranges::count(host.audio.played, "Audio/Upgrade_Success"), 4) << "the hotel's and the hold's";
   ExpectShortageAfterTapping("HotelView/LevelRow/Buy");

@@ -61,7 +61,7 @@ TEST_F(ManagerPlay, TheBillboardWakesWhenTheCashIsThereAndAHoldStopsWhenItRunsOu
 
   GiveBillions(9);
   Hold("Billboard/Buy", 4s);
-  EXPECT_EQ(TextOf("ManagerView/Billboard/Level"), "Lv5");
+  EXPECT_EQ(TextOf("ManagerView/Billboard/Level"), "Lv.5");
   EXPECT_TRUE(IsShown("ManagerView/Billboard/Top"));
 }
 

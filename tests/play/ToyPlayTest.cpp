@@ -22,6 +22,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Pair;
+using testing::StartsWith;
 
 /// Plays with the shipped toys and two boxes of its own: six common cards for 30 gold bricks, and one toy of each
 /// rarity for 80. The only task counts boxes.
@@ -327,6 +328,8 @@ TEST_F(ToyPlay, ACapsuleTellsATimeBuffAsATimeInThePlayersLanguage) {
   Wait(3s);
   EXPECT_THAT(TextOf("ToyRewardView/Sentence"),
               HasSubstr(fmt::format("{} Minuten", Record(48).Row().ToyBuffNum.back())));
+  EXPECT_THAT(TextOf("ToyRewardView/NamePlate"),
+              HasSubstr(fmt::format(" ([FFBC2D]Lv.{}[-])", Record(48).CurrentLevel)));
 }
 
 TEST_F(ToyPlay, TheFreeMachineDoesNotDrawOnceTheFreeBoxIsTaken) {
@@ -381,6 +384,11 @@ TEST_F(ToyPlay, TheAlbumShowsEachToysLevelBuffAndWhatItWaitsFor) {
   TapAt({0, -600});
 
   EXPECT_FALSE(IsShown("Missing/3/Lock"));
+  Tap("Missing/5");  // A common toy: the limited ones give the same at every level.
+  const int missing = std::stoi(SpriteOf("ToyNewView/Top/Toy").substr(std::string_view("toy_").size()));
+  EXPECT_THAT(TextOf("ToyNewView/Top/Sentence"), StartsWith("At Lv.1: "))
+      << "a toy not yet owned tells what its first level gives";
+  EXPECT_THAT(TextOf("ToyNewView/Top/Sentence"), HasSubstr(fmt::format("{}", Record(missing).Row().ToyBuffNum[0])));
   Tap("Missing/54");
   EXPECT_EQ(TextOf("Missing/54/Lock"), "Beach Resort");
   EXPECT_THAT(InstanceManager::ToyManager().NewGetToyIdList, IsEmpty());

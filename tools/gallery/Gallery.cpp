@@ -21,6 +21,11 @@ void Studio::Snap(std::string_view detail, int enlarged) {
   Screenshot(fmt::format("{}-{}.png", stem.string(), detail), width * enlarged);
 }
 
+void Studio::SnapInMotion(std::string_view detail) {
+  snapped = true;
+  Screenshot(fmt::format("{}-{}.png", stem.string(), detail), width);
+}
+
 void Studio::SnapAfter(Duration wait, std::string_view detail) {
   Wait(wait);
   Snap(detail);

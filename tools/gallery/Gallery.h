@@ -22,6 +22,9 @@ class Studio final : public Game {
   /// Takes a picture along the way, named after the shot and `detail`; `enlarged` times the usual width.
   void Snap(std::string_view detail, int enlarged = 1);
   void SnapAfter(Duration wait, std::string_view detail);
+  /// Takes a picture amid an animation, whose letters may be caught while they grow or shrink: its size of type is
+  /// left to the picture taken once the animation is over.
+  void SnapInMotion(std::string_view detail);
   /// Takes the shot's own picture, unless it has taken some along the way.
   void Finish();
 

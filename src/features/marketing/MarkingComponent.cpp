@@ -52,7 +52,7 @@ void MarkingComponent::OnComponentInit() {
     BuyLevel();
   });
   billboardBtnGo->Object().Get<LongProssHelp>().SetCallBack([this] { return LongPressCallback(); });
-  maxLvTxt->SetText(Format("Lv{0}", MarketingManager::GetMaxLv()));
+  maxLvTxt->SetText(Format("Lv.{0}", MarketingManager::GetMaxLv()));
   adIcon->SetSpriteName(Format("bg_market_city_{0}", CommonDataHandler::Instance().CurrentCityId() - 1));
   RefeshLvProgressView();
 }
@@ -77,7 +77,7 @@ void MarkingComponent::RefrashBillboard() {
 
 void MarkingComponent::RefeshLvProgressView() {
   const int level = InstanceManager::MarketingManager().CurrentBillboardLevel();
-  curLvTxt->SetText(Format("Lv{0}", level));
+  curLvTxt->SetText(Format("Lv.{0}", level));
   lvProgressGo->SetFillAmount(static_cast<float>(level) / static_cast<float>(MarketingManager::GetMaxLv()));
 }
 

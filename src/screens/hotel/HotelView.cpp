@@ -99,7 +99,7 @@ void HotelView::UpdateView(bool isUpgrade) {
   hotelUISprite->SetSpriteName("hotel_Icon");
   SetUILocalize(camera.description, UILocalizeKey::HotelView_Sofa, AsPercent(config.hotel_camera_multi));
   SetUILocalize(guard.description, UILocalizeKey::HotelView_Guard, AsPercent(config.hotel_guard_multi));
-  maxLevelUILabel->SetText(Format("Lv{0}", HotelLevelCount()));
+  maxLevelUILabel->SetText(Format("Lv.{0}", HotelLevelCount()));
   priceUILabel->SetText(Format("{0}/s", hotel.ProfitPerSecond()));
   roomAmountnUILabel->SetText(std::to_string(hotel.TotalRooms()));
   usingRoomsAmountUILabel->SetText(std::to_string(hotel.UsingRooms()));
@@ -112,7 +112,7 @@ void HotelView::RefrashData(bool isUpgrade) {
   const HotelManager& hotel = InstanceManager::HotelManager();
   const int level = hotel.CurrentHotelLevel();
   UpdateUpgardeHotelBtnStatus();
-  currentLevelUILabel->SetText(Format("Lv{0}", level));
+  currentLevelUILabel->SetText(Format("Lv.{0}", level));
   if (isUpgrade) PlayProgressEffect();
 
   const bool isMaxMode = hotel.UpgradeType() == UpgradeType::Upgrade_Max;

@@ -29,7 +29,7 @@ constexpr std::string_view kSkinPage = R"(<Panel layer="1">
       <Use template="Common/Badge" at="76 76" text="3"/>
     </Use>
     <Use template="Common/Tile" at="390 -1080" color="green" icon="cash_special" text="12,500">
-      <Use template="Common/Tag" at="-20 80" width="170" key="Common_Free"/>
+      <Use template="Common/Tag" at="-20 80" width="200" key="Common_Free"/>
     </Use>
     <Use template="Common/Bubble" at="-170 -1320" height="180" tailX="-160" key="RetryLater_Tip"/>
     <Use template="Common/Hand" at="300 -1270"/>

@@ -57,8 +57,8 @@ constexpr const char* kSamplerScene = R"(<Node>
         <Label align="left" valign="top" width="440" color="#27405F" at="0 -260" text="ยินดีต้อนรับสู่เมืองตากอากาศริมทะเลที่น่าอยู่ที่สุดของผู้จัดการ"/>
         <Label align="right" valign="top" width="440" color="#27405F" at="940 -260" text="A long text wraps at its width and keeps to the right"/>
       </Node>
-      <Sprite sprite="well" size="290 130" at="-330 -220"><Label stretch="both" margin="14" fontSize="48" color="#27405F" text="Geschwindigkeitsbegrenzung"/></Sprite>
-      <Sprite sprite="well" size="290 130" at="0 -220"><Label stretch="both" margin="14" fontSize="48" color="#27405F" text="Wraps first and then shrinks to fit"/></Sprite>
+      <Sprite sprite="well" size="290 130" at="-330 -220"><Label stretch="both" margin="14" fontSize="48" color="#27405F" text="Autobahnkreuz"/></Sprite>
+      <Sprite sprite="well" size="290 130" at="0 -220"><Label stretch="both" margin="14" fontSize="48" color="#27405F" text="Wraps first, then shrinks to fit"/></Sprite>
       <Label text="LEVEL 99" fontSize="60" weight="black" color="#FFF7E4" gradient="#FFCE3D" outline="6" outlineColor="#753A0B" shadow="0 -5" rotation="8" at="330 -220"/>
     </Sprite>
 

@@ -19,9 +19,9 @@ void ShowShopSections(Studio& game) {
   game.ScrollTo(game.At("CardPack/Buy"));
   game.SnapAfter(1s, "2-gifts");
   game.Tap("GoldTab");
-  game.Snap("3-gold");
+  game.SnapAfter(500ms, "3-gold");
   game.Tap("CardBoxTab");
-  game.Snap("4-card-boxes");
+  game.SnapAfter(500ms, "4-card-boxes");
   game.Tap("CashBoxTab");
   game.Tap("CashBoxItem");
   game.SnapAfter(1s, "5-cash-boxes");

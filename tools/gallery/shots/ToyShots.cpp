@@ -24,11 +24,16 @@ void StartWithSomeToys(Studio& game) {
   }
 }
 
-/// Takes a numbered picture after each of the waits.
+/// Takes a numbered picture after each of the waits; all but the last catch the animation under way.
 void SnapSequence(Studio& game, std::string_view name, std::initializer_list<Driver::Duration> waits) {
-  for (int frame = 1; const Driver::Duration wait : waits) {
+  for (size_t frame = 1; const Driver::Duration wait : waits) {
     game.Wait(wait);
-    game.Snap(fmt::format("{}-{:02}", name, frame++));
+    const std::string detail = fmt::format("{}-{:02}", name, frame);
+    if (frame++ < waits.size()) {
+      game.SnapInMotion(detail);
+    } else {
+      game.Snap(detail);
+    }
   }
 }
 

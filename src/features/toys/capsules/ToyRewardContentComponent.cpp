@@ -38,7 +38,7 @@ void ToyRewardContentComponent::RefrashContent() {
   const BaseToySaveModel& toy = *baseToySaveModel;
   showcase.bar.ShowCount(toy);
   ToyBuildingCellViewHelp::ShowBuffSentence(*showcase.rewardDescLabel, toy);
-  ToyBuildingCellViewHelp::ShowNameAndLevel(*showcase.nameLabel, toy, "{0}([{2}]Lv.{1}[-])");
+  ToyBuildingCellViewHelp::ShowNameAndLevel(*showcase.nameLabel, toy);
   toyRedDot->SetActive(InstanceManager::ToyManager().IsShowToyRedNode(toy.ToyId));
 }
 

@@ -70,13 +70,18 @@ void ToyBuildingCellViewHelp::ShowBuffSentence(Label& label, const BaseToySaveMo
   if (row.ToyBuffMainType == static_cast<int>(ToyMainType::Limited_Toy)) {
     SetUILocalize(label, row.ToyBuffUpgradeDesc, Format("{0}%", row.ToyBuffNum.at(0)),
                   Format("{0}%", row.ToyBuffNum.at(1)));
-  } else {
+  } else if (toy.CurrentLevel > 0) {
     SetUILocalize(label, row.ToyBuffUpgradeDesc, BuffText(toy.ToyId, ToyEffectManager::ValueOf(toy), TimeUnits::Long));
+  } else {
+    // Nothing is what a toy not yet owned gives; the player wants to know what the first copy brings.
+    const std::string firstLevel = BuffText(toy.ToyId, row.ToyBuffNum.at(0), TimeUnits::Long);
+    SetUILocalize(label, "Toys_FirstLevel", Format(Localization::Get(row.ToyBuffUpgradeDesc), firstLevel));
   }
 }
 
-void ToyBuildingCellViewHelp::ShowNameAndLevel(Label& label, const BaseToySaveModel& toy, const char* format) {
-  label.SetText(Format(format, Localization::Get(toy.Row().ToyBuffName), toy.CurrentLevel, StyleColorMark("toyLevel")));
+void ToyBuildingCellViewHelp::ShowNameAndLevel(Label& label, const BaseToySaveModel& toy) {
+  label.SetText(Format("{0} ([{2}]Lv.{1}[-])", Localization::Get(toy.Row().ToyBuffName), toy.CurrentLevel,
+                       StyleColorMark("toyLevel")));
 }
 
 }  // namespace seafront

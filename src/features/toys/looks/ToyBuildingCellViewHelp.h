@@ -25,9 +25,9 @@ class ToyBuildingCellViewHelp {
 
   /// A value of the toy's buff with its unit: a time for three toys, and a percentage for the rest.
   static std::string BuffText(int toyId, double value, TimeUnits units);
-  /// Says what the toy does at its present level.
+  /// Says what the toy does at its present level, or at its first while it is not owned.
   static void ShowBuffSentence(Label& label, const BaseToySaveModel& toy);
-  static void ShowNameAndLevel(Label& label, const BaseToySaveModel& toy, const char* format = "{0} ([{2}]Lv.{1}[-])");
+  static void ShowNameAndLevel(Label& label, const BaseToySaveModel& toy);
 };
 
 }  // namespace seafront
