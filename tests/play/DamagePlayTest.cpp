@@ -125,7 +125,7 @@ TEST_F(Damaged, SavedValuesBeyondTheTablesAreBroughtIntoThemAndNamedOnce) {
   const auto showsHotelLevel = [this](int level) {
     GameUIUtils::ShowWindow(WindowID::HotelView);
     Wait(400ms);
-    EXPECT_EQ(TextOf("HotelView/Progress/Level"), fmt::format("Lv{}", level));
+    EXPECT_EQ(TextOf("HotelView/Progress/Level"), fmt::format("Lv.{}", level));
     EXPECT_GT(InstanceManager::HotelManager().LaveRooms(), 0) << "a car can park";
     EXPECT_TRUE(InstanceManager::HotelManager().IsHadSafety());
   };
