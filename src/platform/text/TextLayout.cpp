@@ -18,6 +18,8 @@ constexpr float kThaiLinePitch = 1.45F;  // Vowels and tones stack above and bel
 constexpr float kSmallestFontSize = 8;
 // A last line narrower than this share of the widest reads as a word left behind.
 constexpr float kShortestLastLine = 0.35F;
+// So does a number or a word of this many letters, however wide.
+constexpr long kFewestLastLetters = 3;
 constexpr int kNarrowingSteps = 12;
 constexpr float kPangoUnitsPerEm = Fonts::kShapingSize * PANGO_SCALE;
 
@@ -115,8 +117,10 @@ class Paragraph {
     const int wrapped = pango_layout_get_width(layout.get());
     if (lines < 2 || wrapped <= 0) return;
     const auto lonely = [&] {
-      const float last = LineWidth(pango_layout_get_line_readonly(layout.get(), Lines() - 1), size);
-      return Lines() == lines && last < kShortestLastLine * Width(size);
+      PangoLayoutLine* last = pango_layout_get_line_readonly(layout.get(), Lines() - 1);
+      const char* start = pango_layout_get_text(layout.get()) + last->start_index;
+      return Lines() == lines && (LineWidth(last, size) < kShortestLastLine * Width(size) ||
+                                  g_utf8_strlen(start, last->length) <= kFewestLastLetters);
     };
     if (!lonely()) return;
     // Lonely at `wide`; at `narrow` either in company or on more lines.

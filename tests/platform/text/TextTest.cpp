@@ -70,6 +70,7 @@ TEST(Typesetting, TheLastLineIsNeverALoneShortWord) {
   };
   // Each text is set just too narrow for its last piece, which would then stand alone.
   for (const auto& [text, lone, shrinks] : {std::tuple("Erreiche Level 10", "10", false),
+                                            {"Reach level 400", "400", true},
                                             {"ทองแท่ง 200 แท่ง", "แท่ง", false},
                                             {"ご確認ください。", "い。", false},
                                             {"この広告を見ると報酬を受け取れます。", "す。", true}}) {
