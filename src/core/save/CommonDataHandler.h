@@ -14,12 +14,11 @@
 #include "core/base/TollStationPointModel.h"
 #include "core/numbers/BigNumber.h"
 #include "core/save/LocalDataManager.h"
+#include "core/wallet/KeptReward.h"
 #include "platform/base/EnumNames.h"
 #include "platform/base/Format.h"
 
 namespace seafront {
-
-struct KeptReward;
 
 inline namespace Guide {
 enum class TriggleGuide;

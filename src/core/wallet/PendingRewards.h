@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/wallet/KeptReward.h"
+
 namespace seafront {
 
 /// A reward that the player has earned but that an animation or an unconfirmed window still holds back. It is paid
@@ -44,19 +46,6 @@ class PendingReward {
   std::function<void()> Settle();
 
   std::shared_ptr<State> state;
-};
-
-/// A kept reward as the save holds it.
-struct KeptReward {
-  int id = 0;
-  std::string kind;
-  std::string record;
-
-  void JsonKeys(auto key) {
-    key("id", id);
-    key("kind", kind);
-    key("record", record);
-  }
 };
 
 }  // namespace seafront
