@@ -1,11 +1,13 @@
 #include "soak/play/Follower.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
+#include <utility>
 
 #include "core/base/BuildingType.h"
-#include "core/base/InstanceManager.h"
 #include "features/tasks/ChallengeManager.h"
+#include "platform/localization/Localization.h"
 #include "platform/widgets/Sprite.h"
 #include "support/Newcomer.h"
 
@@ -22,6 +24,36 @@ const std::string kLevelButton = "BuildingView/BuildingItem[0]/Buy";
 const std::string kSeatButton = "BuildingView/BuildingItem[1]/Buy";
 
 std::string SlotOf(int slot) { return fmt::format("TaskBar/Slot{}", slot); }
+
+/// Whether a text is the one that the key gives, with whatever in place of its number.
+bool Says(const std::string& text, std::string_view key) {
+  const std::string pattern = Localization::Get(key);
+  const auto hole = pattern.find("{0}");
+  if (hole == std::string::npos) return text == pattern;
+  return text.size() >= pattern.size() - 3 && text.starts_with(pattern.substr(0, hole)) &&
+         text.ends_with(pattern.substr(hole + 3));
+}
+
+/// What the card in the slot asks for, as its goal says it, and its name where a level may be of several things.
+std::optional<TaskType> KindOnCard(int slot) {
+  using enum TaskType;
+  const std::string goal = Driver::TextOf(SlotOf(slot) + "/Goal");
+  if (Says(goal, "task_desc_level")) {
+    const std::string name = Driver::TextOf(SlotOf(slot) + "/Name");
+    if (name == Localization::Get("task_name_hotel")) return HotelLvUpCount;
+    if (name == Localization::Get("task_name_billboard")) return ADLvUpCount;
+    return BuildingUpLv;
+  }
+  constexpr std::array<std::pair<const char*, TaskType>, 6> kGoals{{{"task_desc_seats", BuildingSeatAdd},
+                                                                    {"task_desc_queue", UpBuildingWaitingCount},
+                                                                    {"task_desc_lane", EmployPeople},
+                                                                    {"task_desc_booth", UpCashier},
+                                                                    {"task_desc_campaign", XingXiaoCount},
+                                                                    {"task_desc_box", OpenBoxCount}}};
+  const auto* kind = std::ranges::find_if(kGoals, [&goal](const auto& row) { return Says(goal, row.first); });
+  if (kind == kGoals.end()) return std::nullopt;
+  return kind->second;
+}
 
 /// The button in the task's window that works towards it, as its card names it; none where no window helps.
 std::optional<std::string> ButtonFor(TaskType type) {
@@ -68,12 +100,12 @@ void Follower::PlayARound() {
 }
 
 bool Follower::FollowTask(int slot) {
-  const auto& tasks = InstanceManager::ChallengeManager().GetCurDoingTasks();
-  const auto task = std::ranges::find(tasks, slot + 1, &TaskItemLocalSaveData::posTab);
-  if (task == tasks.end() || Driver::IsShown(SlotOf(slot) + "/Complete")) return false;
-  // What the card says: its goal names the kind and its picture the place.
-  const TaskType type = task->curType;
-  const int id = task->taskId;
+  // A running task shows its plain card; the Go button opens the place that its picture shows.
+  if (!Driver::IsShown(SlotOf(slot) + "/Running")) return false;
+  const std::optional<TaskType> kind = KindOnCard(slot);
+  if (!kind) return false;
+  const TaskType type = *kind;
+  const std::string id = Driver::TextOf(SlotOf(slot) + "/Name") + ": " + Driver::TextOf(SlotOf(slot) + "/Goal");
   const std::optional<std::string> button = ButtonFor(type);
   if ((!button && type != TaskType::XingXiaoCount && type != TaskType::OpenBoxCount) || !IsWorthAVisit(slot, id)) {
     return false;
@@ -95,7 +127,7 @@ bool Follower::FollowTask(int slot) {
   return bought;
 }
 
-bool Follower::IsWorthAVisit(int slot, int task) const {
+bool Follower::IsWorthAVisit(int slot, const std::string& task) const {
   const FutileVisit& last = futile.at(slot);
   return last.task != task || pace.Now() - last.at >= kBetweenFutileVisits ||
          CashInHand() >= last.cash * kCashWorthAnotherLook;

@@ -19,14 +19,14 @@ class Follower : public Player {
  private:
   /// What became of the last visit to a task's window in which nothing could be bought.
   struct FutileVisit {
-    int task = 0;
+    std::string task;  ///< As its card names it.
     Driver::Duration at{};
     double cash = 0;
   };
 
   /// Whether it bought anything for the task in that slot.
   bool FollowTask(int slot);
-  bool IsWorthAVisit(int slot, int task) const;
+  bool IsWorthAVisit(int slot, const std::string& task) const;
   /// Buys with the button until the task's card shows it complete, or the price is no longer lit.
   bool BuyUntilComplete(int slot, const std::string& button);
   bool StartCampaign();
