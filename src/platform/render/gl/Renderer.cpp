@@ -105,7 +105,8 @@ class OffscreenTarget {
 /// block gets pages of its own to the largest that was freed, and then keeps the freed pages of the blocks below it:
 /// tens of megabytes that nothing uses, and more after each page decoded on the other thread.
 void ReturnLargeBlocksToTheSystem() {
-  constexpr int kOwnPagesFrom = 256 << 10;
+  // Far below a page; above it, each frame's smaller buffers would cost a mapping and its faults.
+  constexpr int kOwnPagesFrom = 1 << 20;
   static const bool done =
       mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom) == 1 && mallopt(M_TRIM_THRESHOLD, kOwnPagesFrom) == 1;
   std::ignore = done;
