@@ -17,6 +17,7 @@ class Display {
     renderer.DrawToBitmap(picture);
     renderer.LookAhead(picture);
   }
+  TextureCache::Usage TextureMemory() const { return renderer.TextureMemory(); }
 
  private:
   GlWindow window{GlWindow::Kind::OffScreen, "Bench"};

@@ -1,3 +1,4 @@
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,7 +11,9 @@
 #include "bench/Timing.h"
 #include "bench/WindowTour.h"
 #include "platform/base/Error.h"
+#include "platform/scene/Scene.h"
 #include "platform/storage/SqliteStore.h"
+#include "platform/text/GlyphAtlas.h"
 #include "ui/windows/GameUIUtils.h"
 
 namespace seafront {
@@ -34,6 +37,35 @@ double MemoryFigure(std::string_view name) {
     if (line.starts_with(name)) return std::stod(line.substr(name.size() + 1)) * 1024;
   }
   Raise("the system does not tell {}", name);
+}
+
+/// Where the memory goes: what the parts hold by their own count, and the rest as the system and malloc tell it.
+void PrintBreakdown(const FullCity& city, const Display& display) {
+  const struct mallinfo2 heap = mallinfo2();
+  const TextureCache::Usage textures = display.TextureMemory();
+  const size_t glyphPage = Runtime::Get<GlyphAtlas>().Pixels()->bytes.size();
+  size_t store = 0;
+  for (const auto& [key, value] : city.host.store.All()) store += key.size() + value.size();
+  size_t objects = 0;
+  Scene::Current().Top().ForEach(Inactive::Include, [&objects](Node& /*node*/) { ++objects; });
+  const double heapInUse = static_cast<double>(heap.uordblks + heap.hblkhd);
+  const double counted =
+      static_cast<double>(textures.pictureBytes + textures.decodingBytes + glyphPage + textures.otherBytes + store);
+  const double files = MemoryFigure("RssFile");
+
+  Report::Note("  code and data of the libraries, and the fonts", files, Report::kMegabytes);
+  Report::Note(fmt::format("  the driver's copies of {} pictures, with their halvings", textures.pictures),
+               static_cast<double>(textures.pictureBytes), Report::kMegabytes);
+  Report::Note("  decoded pages on their way to the driver", static_cast<double>(textures.decodingBytes),
+               Report::kMegabytes);
+  Report::Note("  the glyph page and the driver's copy", static_cast<double>(glyphPage + textures.otherBytes),
+               Report::kMegabytes);
+  Report::Note("  the store's entries", static_cast<double>(store), Report::kKilobytes);
+  Report::Note(fmt::format("  the scene's {} objects, the tables and the rest of the heap", objects),
+               heapInUse - counted, Report::kMegabytes);
+  Report::Note("  the rest: stacks, the driver's compiled shaders, malloc's spare",
+               MemoryFigure("VmRSS") - files - heapInUse, Report::kMegabytes);
+  Report::Note("    of which malloc keeps free", static_cast<double>(heap.fordblks), Report::kMegabytes);
 }
 
 /// Ten minutes in which every window is opened, drawn and closed.
@@ -85,7 +117,9 @@ void BenchMemory(Report& report) {
   const double late = afterHours(3);
   Report::Note("memory after an hour, every window opened each ten minutes", early, Report::kMegabytes);
   report.AtMost("growth in three more hours", late - early, 5, Report::kMegabytes);
-  report.AtMost("most memory at any time", MemoryFigure("VmHWM"), 400, Report::kMegabytes);
+  report.AtMost("most memory at any time", MemoryFigure("VmHWM"), 250, Report::kMegabytes);
+  Report::Note("memory after the four hours, by what holds it", late, Report::kMegabytes);
+  PrintBreakdown(city, display);
   city.ExpectNoErrors();
 }
 

@@ -14,6 +14,7 @@ class Report {
   };
   static constexpr Unit kMicroseconds{"us", 1e-6, 2};
   static constexpr Unit kMilliseconds{"ms", 1e-3, 3};
+  static constexpr Unit kKilobytes{"kB", 1e3, 0};
   static constexpr Unit kMegabytes{"MB", 1e6, 1};
   static constexpr Unit kTimes{"x", 1, 1};
   static constexpr Unit kCount{"", 1, 0};

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstring>
 #include <map>
+#include <optional>
 
 #include "platform/base/Error.h"
 #include "platform/base/Runtime.h"
@@ -32,7 +33,8 @@ struct WaveHeader {
 };
 static_assert(sizeof(WaveHeader) == 44 && std::endian::native == std::endian::little);
 
-AudioClip DecodeWave(std::string_view path, std::string_view file) {
+/// Checks the header, and gives the samples' bytes.
+std::string_view WaveData(std::string_view path, std::string_view file, int& sampleRate) {
   constexpr int kPcm = 1;
   WaveHeader header{};
   if (file.size() > sizeof header) std::memcpy(&header, file.data(), sizeof header);
@@ -41,9 +43,12 @@ AudioClip DecodeWave(std::string_view path, std::string_view file) {
                          header.sampleRate > 0 && header.dataSize > 1 && header.dataSize <= file.size() - sizeof header;
   if (!supported) Raise("{}.wav is not a whole 16-bit mono WAV file", path);
 
-  AudioClip clip{std::string(path), header.sampleRate, std::vector<std::int16_t>(header.dataSize / 2)};
-  std::memcpy(clip.samples.data(), file.data() + sizeof header, clip.samples.size() * 2);
-  return clip;
+  sampleRate = header.sampleRate;
+  return file.substr(sizeof header, header.dataSize / 2 * 2);
+}
+
+std::optional<std::string> ReadWave(std::string_view path) {
+  return Runtime::GetHost().resources->Read(std::string(path) + ".wav");
 }
 
 }  // namespace
@@ -51,8 +56,21 @@ AudioClip DecodeWave(std::string_view path, std::string_view file) {
 const AudioClip* AudioClip::Load(std::string_view path) {
   auto& clips = Runtime::Get<LoadedClips>().byPath;
   if (const auto found = clips.find(path); found != clips.end()) return &found->second;
-  const auto file = Runtime::GetHost().resources->Read(std::string(path) + ".wav");
-  return file ? &clips.emplace(path, DecodeWave(path, *file)).first->second : nullptr;
+  const auto file = ReadWave(path);
+  if (!file) return nullptr;
+  AudioClip clip{.path = std::string(path)};
+  clip.sampleCount = WaveData(path, *file, clip.sampleRate).size() / 2;
+  return &clips.emplace(path, std::move(clip)).first->second;
+}
+
+std::vector<std::int16_t> AudioClip::Samples() const {
+  const auto file = ReadWave(path);
+  int rate = 0;
+  const std::string_view data = file ? WaveData(path, *file, rate) : std::string_view();
+  if (data.size() != sampleCount * 2 || rate != sampleRate) Raise("{}.wav changed while the game ran", path);
+  std::vector<std::int16_t> samples(sampleCount);
+  std::memcpy(samples.data(), data.data(), data.size());
+  return samples;
 }
 
 bool ParseField(std::string_view text, const AudioClip*& value) {

@@ -66,8 +66,9 @@ class OpenAlDevice final : public AudioDevice {
     const auto [entry, isNew] = buffers.try_emplace(clip.path);
     if (isNew) {
       alGenBuffers(1, &entry->second);
-      alBufferData(entry->second, AL_FORMAT_MONO16, clip.samples.data(),
-                   static_cast<ALsizei>(clip.samples.size() * sizeof(std::int16_t)), clip.sampleRate);
+      const std::vector<std::int16_t> samples = clip.Samples();
+      alBufferData(entry->second, AL_FORMAT_MONO16, samples.data(),
+                   static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), clip.sampleRate);
     }
     return entry->second;
   }

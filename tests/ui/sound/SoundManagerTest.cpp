@@ -122,5 +122,21 @@ TEST_F(SoundManagerTest, ACutOffSoundFileIsRefused) {
   EXPECT_EQ(AudioClip::Load("Audio/Absent"), nullptr);
 }
 
+TEST_F(SoundManagerTest, AClipGivesTheSamplesOfItsFile) {
+  std::string file = host.resources.Read("Audio/Bomb.wav")->substr(0, 44);
+  const std::uint32_t dataSize = 6;
+  file.replace(40, 4, reinterpret_cast<const char*>(&dataSize), 4);
+  file += std::string("\x01\x00\xFF\xFF\x00\x80", 6);
+  host.resources.Override("Audio/Short.wav", file);
+
+  const AudioClip* clip = AudioClip::Load("Audio/Short");
+  ASSERT_NE(clip, nullptr);
+  EXPECT_DOUBLE_EQ(clip->Length(), 3.0 / clip->sampleRate);
+  EXPECT_THAT(clip->Samples(), ElementsAre(1, -1, -32768));
+
+  host.resources.Override("Audio/Short.wav", file.substr(0, 46));
+  EXPECT_ANY_THROW(clip->Samples());
+}
+
 }  // namespace
 }  // namespace seafront

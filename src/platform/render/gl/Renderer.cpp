@@ -5,6 +5,7 @@
 #include <string>
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 #include "platform/base/Error.h"
 
@@ -100,9 +101,21 @@ class OffscreenTarget {
   GLuint frame = 0;
 };
 
+/// Pages and the driver's copies of them are large and come and go. Left to itself, malloc raises the size from which a
+/// block gets pages of its own to the largest that was freed, and then keeps the freed pages of the blocks below it:
+/// tens of megabytes that nothing uses, and more after each page decoded on the other thread.
+void ReturnLargeBlocksToTheSystem() {
+  // Far below a page; above it, each frame's smaller buffers would cost a mapping and its faults.
+  constexpr int kOwnPagesFrom = 1 << 20;
+  static const bool done =
+      mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom) == 1 && mallopt(M_TRIM_THRESHOLD, kOwnPagesFrom) == 1;
+  std::ignore = done;
+}
+
 }  // namespace
 
 Renderer::Renderer() {
+  ReturnLargeBlocksToTheSystem();
   GLuint layout = 0;
   glGenVertexArrays(1, &layout);
   glBindVertexArray(layout);

@@ -21,6 +21,7 @@ class Renderer {
   Bitmap DrawToBitmap(const DrawList& picture);
   /// Call it after each picture, so that no later one has to wait for an atlas page.
   void LookAhead(const DrawList& picture) { textures.LookAhead(picture.PixelsPerUnit()); }
+  TextureCache::Usage TextureMemory() const { return textures.Memory(); }
 
  private:
   struct Program {

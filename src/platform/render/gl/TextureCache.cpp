@@ -45,6 +45,14 @@ TextureCache::Levels WithHalvings(std::shared_ptr<const Bitmap> bitmap, int halv
   return levels;
 }
 
+/// Of a picture of that size in pixels with that many halvings.
+size_t BytesWithHalvings(Vec2 size, int halvings) {
+  auto pixels = static_cast<size_t>(size.x * size.y);
+  size_t total = 0;
+  for (int level = 0; level <= halvings; ++level, pixels /= 4) total += pixels * kBytesPerPixel;
+  return total;
+}
+
 /// Touches nothing of the run, so any thread may do it.
 TextureCache::Levels DecodePage(const std::string& file, int halvings) {
   auto bitmap = Bitmap::Decode(file);
@@ -95,12 +103,22 @@ void TextureCache::LookAhead(float pixelsPerUnit) {
   for (const std::vector<const Image*>& pages = SpriteLibrary::Pages(); pagesSeen < pages.size();) {
     const Image& whole = *pages[pagesSeen++];
     const Image& page = whole.ForScale(pixelsPerUnit);
-    const auto bytes = static_cast<size_t>(page.Size().x * page.Size().y) * kBytesPerPixel;
+    const size_t bytes = BytesWithHalvings(page.Size(), HalvingsOf(page, whole));
     if (TotalBytes() + bytes > kTextureBudget || entries.contains(page.Key())) continue;
     comingKey = page.Key();
+    comingBytes = bytes;
     coming = std::async(std::launch::async, DecodePage, page.File(), HalvingsOf(page, whole));
     return;
   }
+}
+
+TextureCache::Usage TextureCache::Memory() const {
+  Usage usage{.decodingBytes = coming.valid() ? comingBytes : 0};
+  for (const auto& [key, entry] : entries) {
+    usage.pictures += entry.picture ? 1 : 0;
+    (entry.picture ? usage.pictureBytes : usage.otherBytes) += entry.bytes;
+  }
+  return usage;
 }
 
 void TextureCache::Upload(Entry& entry, const Levels& levels) {
@@ -111,7 +129,9 @@ void TextureCache::Upload(Entry& entry, const Levels& levels) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, full.width, full.height, GL_RED, GL_UNSIGNED_BYTE, full.bytes.data());
     return;
   }
-  entry.bytes = full.bytes.size();
+  entry.bytes = 0;
+  for (const auto& level : levels) entry.bytes += level->bytes.size();
+  entry.picture = full.channels > 1;
   glDeleteTextures(1, &entry.texture);
   glGenTextures(1, &entry.texture);
   glBindTexture(GL_TEXTURE_2D, entry.texture);

@@ -23,11 +23,21 @@ class TextureCache {
   /// A picture followed by its halvings.
   using Levels = std::vector<std::shared_ptr<const Bitmap>>;
 
+  /// What the cache holds, in bytes.
+  struct Usage {
+    size_t pictures = 0;       ///< Atlas pages and stand-alone pictures that have a texture.
+    size_t pictureBytes = 0;   ///< The driver's copies of those, with their halvings.
+    size_t otherBytes = 0;     ///< The driver's copies of other surfaces, such as the glyph page.
+    size_t decodingBytes = 0;  ///< A page being decoded on the other thread, with its halvings.
+  };
+  Usage Memory() const;
+
  private:
   struct Entry {
     unsigned texture = 0;
     std::uint64_t revision = 0;
-    size_t bytes = 0;
+    size_t bytes = 0;      // Of all levels.
+    bool picture = false;  // Else coverage, as of the glyph page.
     std::int64_t lastDrawn = 0;
   };
 
@@ -39,6 +49,7 @@ class TextureCache {
   std::unordered_map<std::uint64_t, Entry> entries;
   std::future<Levels> coming;  // No levels: the page is damaged.
   std::uint64_t comingKey = 0;
+  size_t comingBytes = 0;
   size_t pagesSeen = 0;
   float scaleSeen = 0;
   std::int64_t picture = 0;
