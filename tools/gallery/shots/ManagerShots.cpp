@@ -45,7 +45,7 @@ void ShowTasks(Studio& game) {
   buildings.UpgradeBuilding(BuildingType::Restaurant, BigNumber(0),
                             kTargetLevel - 1 - buildings.GetBuildingData(BuildingType::Restaurant).Level);
   TasksLocalSaveData tasks;
-  for (const auto [id, count] : {std::pair{kLargestCashReward, 0}, {kHighestTarget, kTargetLevel - 1}}) {
+  for (const auto& [id, count] : {std::pair{kLargestCashReward, 0}, {kHighestTarget, kTargetLevel - 1}}) {
     const auto& row = *ChallengeManager::GetTaskConfigeDataByTaskId(id);
     tasks.doingTasks.push_back({.taskId = id,
                                 .curCount = count,

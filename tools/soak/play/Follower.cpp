@@ -5,6 +5,8 @@
 #include <optional>
 #include <utility>
 
+#include <fmt/core.h>
+
 #include "core/base/BuildingType.h"
 #include "features/tasks/ChallengeManager.h"
 #include "platform/localization/Localization.h"
