@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include <fmt/core.h>
+
 #include "core/base/BuildingType.h"
 #include "core/base/InstanceManager.h"
 #include "features/tasks/ChallengeManager.h"
