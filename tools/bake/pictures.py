@@ -3,6 +3,7 @@
 import io
 import math
 import subprocess
+import threading
 from collections import namedtuple
 from concurrent.futures import ThreadPoolExecutor
 from xml.etree import ElementTree
@@ -13,6 +14,10 @@ RECIPE = cache.recipe(__file__)
 
 # `image` has straight alpha. `pivot` is in fractions of the size, y up; `size` and `border` are in design units.
 Picture = namedtuple("Picture", "name image size pivot border")
+
+# Atlases are baked side by side, and each renders its pictures side by side: this keeps the renderers at work at once
+# to the bake's number of jobs.
+_RENDERERS = threading.BoundedSemaphore(cache.JOBS)
 
 
 def render_all(products):
@@ -40,7 +45,8 @@ def render(product):
 
 
 def _rasterise(svg, width, height):
-    run = subprocess.run(["rsvg-convert", "-w", str(width), "-h", str(height)], input=svg, capture_output=True)
+    with _RENDERERS:
+        run = subprocess.run(["rsvg-convert", "-w", str(width), "-h", str(height)], input=svg, capture_output=True)
     if run.returncode != 0:
         raise ValueError(run.stderr.decode().strip())
     return run.stdout
