@@ -7,8 +7,6 @@
 
 #include <fmt/core.h>
 
-#include <fmt/core.h>
-
 #include "core/base/BuildingType.h"
 #include "features/tasks/ChallengeManager.h"
 #include "platform/localization/Localization.h"
