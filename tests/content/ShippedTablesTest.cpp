@@ -172,6 +172,28 @@ TEST_F(ShippedTables, TasksCanBeReachedInTheirOrderAndFillAllTabsToTheEnd) {
   EXPECT_THAT(tabsAfterLastBuilding, ElementsAre(1, 2, 3));
 }
 
+// Two running tasks never send the player to one place: the traffic has tab 2 to itself, and tab 3 returns to an
+// attraction only once a block beyond it is bought, when tab 1 has moved on to the newer ones.
+TEST_F(ShippedTables, TabsNeverAskForOnePlaceAtOnce) {
+  using enum TaskType;
+  const std::set<TaskType> traffic{HotelLvUpCount, ADLvUpCount, XingXiaoCount, EmployPeople, UpCashier};
+  int block = 1;
+  for (const auto& task : Tables().TasksConfigList()) {
+    if (task.guideMission == 1) continue;
+    SCOPED_TRACE(task.ChallengeId);
+    const auto kind = static_cast<TaskType>(task.ChallengeType);
+    if (traffic.contains(kind)) EXPECT_EQ(task.posTab, 2);
+    if (task.posTab == 2) EXPECT_EQ(task.TargetBuildId, 0);
+    if (task.posTab != 3) continue;
+    if (kind == BuyPlot) block = task.ChallengeCityId;
+    // The last attraction of the block before the one bought is where tab 1 stands at the least.
+    if (task.TargetBuildId != 0) {
+      ASSERT_GT(block, 1) << "tab 3 comes to an attraction before the second block";
+      EXPECT_LT(task.TargetBuildId, Tables().CityConfigDic().at(block - 1).CanBuildIdList.back());
+    }
+  }
+}
+
 TEST_F(ShippedTables, RewardsAndPacksNameThingsThatExist) {
   ExpectRewardRows(AutoTables().DailycheckConfigCSVAutoModelList(), 7);
   ExpectRewardRows(AutoTables().EggfrenzyConfigCSVAutoModelList(), 10);
