@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <numeric>
 #include <set>
+#include <string>
 
 #include <fmt/core.h>
 
@@ -170,6 +172,34 @@ TEST_F(ShippedTables, TasksCanBeReachedInTheirOrderAndFillAllTabsToTheEnd) {
                                     std::pair(3, TaskType::ADLvUpCount), std::pair(4, TaskType::EmployPeople)));
   EXPECT_EQ(kinds.size(), 13U);
   EXPECT_THAT(tabsAfterLastBuilding, ElementsAre(1, 2, 3));
+}
+
+// Two running tasks never send the player to one place: the hotel, the billboard and the toll station each have their
+// tasks on one tab, and tab 3 returns to an attraction only once a block beyond it is bought, when tab 1 has moved on.
+TEST_F(ShippedTables, TabsNeverAskForOnePlaceAtOnce) {
+  using enum TaskType;
+  const std::map<TaskType, std::string> places{{HotelLvUpCount, "hotel"},
+                                               {ADLvUpCount, "billboard"},
+                                               {XingXiaoCount, "billboard"},
+                                               {EmployPeople, "toll"},
+                                               {UpCashier, "toll"}};
+  std::map<std::string, std::set<int>> tabsOf;
+  int block = 1;
+  for (const auto& task : Tables().TasksConfigList()) {
+    if (task.guideMission == 1) continue;
+    SCOPED_TRACE(task.ChallengeId);
+    const auto kind = static_cast<TaskType>(task.ChallengeType);
+    if (places.contains(kind)) tabsOf[places.at(kind)].insert(task.posTab);
+    if (task.posTab == 2) EXPECT_EQ(task.TargetBuildId, 0);
+    if (task.posTab != 3) continue;
+    if (kind == BuyPlot) block = task.ChallengeCityId;
+    // The last attraction of the block before the one bought is where tab 1 stands at the least.
+    if (task.TargetBuildId != 0) {
+      ASSERT_GT(block, 1) << "tab 3 comes to an attraction before the second block";
+      EXPECT_LT(task.TargetBuildId, Tables().CityConfigDic().at(block - 1).CanBuildIdList.back());
+    }
+  }
+  for (const auto& [place, tabs] : tabsOf) EXPECT_EQ(tabs.size(), 1U) << place;
 }
 
 TEST_F(ShippedTables, RewardsAndPacksNameThingsThatExist) {

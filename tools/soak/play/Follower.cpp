@@ -145,6 +145,8 @@ bool Follower::BuyUntilComplete(int slot, const std::string& button) {
     game.ScrollTo(Driver::At(next));
     if (!Newcomer::CanAfford(next)) break;
     hands.Press(next, kBetweenPurchases);
+    // The hotel shows its price in ink whatever the cash, so a tap may only open the window that says it is short.
+    if (Driver::IsShown("CashShortageView")) break;
     pace.NoteDeed();
   }
   return purchases > 0;

@@ -27,7 +27,7 @@ class Follower : public Player {
   /// Whether it bought anything for the task in that slot.
   bool FollowTask(int slot);
   bool IsWorthAVisit(int slot, const std::string& task) const;
-  /// Buys with the button until the task's card shows it complete, or the price is no longer lit.
+  /// Buys with the button until the task's card shows it complete, or the price is no longer lit or the cash is short.
   bool BuyUntilComplete(int slot, const std::string& button);
   bool StartCampaign();
   bool OpenBox();
