@@ -190,7 +190,9 @@ TEST_F(ShippedTables, TabsNeverAskForOnePlaceAtOnce) {
     SCOPED_TRACE(task.ChallengeId);
     const auto kind = static_cast<TaskType>(task.ChallengeType);
     if (places.contains(kind)) tabsOf[places.at(kind)].insert(task.posTab);
-    if (task.posTab == 2) EXPECT_EQ(task.TargetBuildId, 0);
+    if (task.posTab == 2) {
+      EXPECT_EQ(task.TargetBuildId, 0);
+    }
     if (task.posTab != 3) continue;
     if (kind == BuyPlot) block = task.ChallengeCityId;
     // The last attraction of the block before the one bought is where tab 1 stands at the least.
