@@ -190,7 +190,9 @@ TEST_F(ShippedTables, TabsNeverAskForOnePlaceAtOnce) {
     SCOPED_TRACE(task.ChallengeId);
     const auto kind = static_cast<TaskType>(task.ChallengeType);
     if (places.contains(kind)) tabsOf[places.at(kind)].insert(task.posTab);
-    if (task.posTab == 2) EXPECT_EQ(task.TargetBuildId, 0);
+    if (task.posTab == 2) {
+      EXPECT_EQ(task.TargetBuildId, 0);
+    }
     if (task.posTab != 3) continue;
     if (kind == BuyPlot) block = task.ChallengeCityId;
     // The last attraction of the block before the one bought is where tab 1 stands at the least.
@@ -200,6 +202,21 @@ TEST_F(ShippedTables, TabsNeverAskForOnePlaceAtOnce) {
     }
   }
   for (const auto& [place, tabs] : tabsOf) EXPECT_EQ(tabs.size(), 1U) << place;
+}
+
+// A reset never leaves the player poorer at the start than the reset before did, and each costs more than the last.
+TEST_F(ShippedTables, EachResetCostsMoreAndStartsWithNoLessCash) {
+  const auto& levels = AutoTables().ResetConfigCSVAutoModelDic();
+  ASSERT_GT(levels.size(), 2U);
+  for (int level = 2; level <= std::ssize(levels); ++level) {
+    SCOPED_TRACE(level);
+    const auto& [before, now] = std::tie(levels.at(level - 1), levels.at(level));
+    EXPECT_GT(now.reset_multi, before.reset_multi);
+    EXPECT_GE(now.reset_money.CurrentDoubleNumber(), before.reset_money.CurrentDoubleNumber());
+    if (level < std::ssize(levels)) {
+      EXPECT_GT(now.reset_cost_num.CurrentDoubleNumber(), before.reset_cost_num.CurrentDoubleNumber());
+    }
+  }
 }
 
 TEST_F(ShippedTables, RewardsAndPacksNameThingsThatExist) {
