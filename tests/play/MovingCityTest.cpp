@@ -91,7 +91,8 @@ TEST_F(MovingCity, ACarQueuesPaysAndParksAndDrivesOffWhenItsDriverIsBack) {
   EXPECT_NEAR(TimeUntil([] { return Cars().GetTotalQueueNums() == 0; }), 60 / Cars().GetCooldownTime(0), 0.6);
   RunUntil([] { return TheHotel().UsingRooms() == 1; });
   EXPECT_EQ(CarsOnTheRoad(), 0U);
-  RunUntil([] { return TheHotel().UsingRooms() == 0; });
+  // The driver's round takes the restaurant's whole service time.
+  RunUntil([] { return TheHotel().UsingRooms() == 0; }, 60s);
   EXPECT_EQ(CarsOnTheRoad(), 1U);
   const auto events = log.Take();
   ASSERT_GE(events.size(), 4U);
