@@ -204,6 +204,19 @@ TEST_F(ShippedTables, TabsNeverAskForOnePlaceAtOnce) {
   for (const auto& [place, tabs] : tabsOf) EXPECT_EQ(tabs.size(), 1U) << place;
 }
 
+// Tab 1 leads the newest attraction to level 95 at most before it asks for the next one. Otherwise a player who buys
+// the next sign while tab 1 still climbs the one before leaves the new attraction at level 1 for hours. The climb past
+// level 100 is for tab 3, once a block beyond is bought, and for tab 1 once the last attraction stands.
+TEST_F(ShippedTables, TabOneMovesOnToTheNextAttractionBeforeTheClimbPastLevel100) {
+  bool isLastBuilt = false;
+  for (const auto& task : Tables().TasksConfigList()) {
+    const auto kind = static_cast<TaskType>(task.ChallengeType);
+    if (kind == TaskType::CreatBuilding && task.TargetBuildId == IdOf(BuildingType::BeachResort)) isLastBuilt = true;
+    if (isLastBuilt || task.posTab != 1 || kind != TaskType::BuildingUpLv) continue;
+    EXPECT_LT(task.ChallengeTarget, 100) << "task " << task.ChallengeId;
+  }
+}
+
 // A reset never leaves the player poorer at the start than the reset before did, and each costs more than the last.
 TEST_F(ShippedTables, EachResetCostsMoreAndStartsWithNoLessCash) {
   const auto& levels = AutoTables().ResetConfigCSVAutoModelDic();
