@@ -217,6 +217,27 @@ TEST_F(ShippedTables, TabOneMovesOnToTheNextAttractionBeforeTheClimbPastLevel100
   }
 }
 
+// A task that asks no more of its place than an earlier one did comes complete and pays for nothing; only the lanes,
+// which a reset takes back to one, are asked for again. Counters start afresh with each task, and ask for no fewer.
+TEST_F(ShippedTables, EachTaskAsksMoreOfItsPlaceThanTheOneBefore) {
+  using enum TaskType;
+  std::map<std::pair<TaskType, int>, int> askedOf;
+  for (const auto& task : Tables().TasksConfigList()) {
+    const auto kind = static_cast<TaskType>(task.ChallengeType);
+    if (kind == CreatBuilding || kind == BuyPlot || kind == EmployPeople) continue;
+    SCOPED_TRACE(task.ChallengeId);
+    const bool isCounter =
+        kind == FoodGetCount || kind == BuildingPeopleCount || kind == XingXiaoCount || kind == OpenBoxCount;
+    int& asked = askedOf[{kind, task.TargetBuildId}];
+    if (isCounter) {
+      EXPECT_GE(task.ChallengeTarget, asked);
+    } else {
+      EXPECT_GT(task.ChallengeTarget, asked);
+    }
+    asked = task.ChallengeTarget;
+  }
+}
+
 // A reset never leaves the player poorer at the start than the reset before did, and each costs more than the last.
 TEST_F(ShippedTables, EachResetCostsMoreAndStartsWithNoLessCash) {
   const auto& levels = AutoTables().ResetConfigCSVAutoModelDic();
