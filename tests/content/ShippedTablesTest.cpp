@@ -3,6 +3,7 @@
 #include <limits>
 #include <map>
 #include <numeric>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "config/CsvReaderManager.h"
 #include "config/table/CSVLoader.h"
 #include "config/table/ColumnsRead.h"
+#include "core/wallet/ItemType.h"
 #include "features/tasks/TaskType.h"
 #include "support/RunTest.h"
 
@@ -149,6 +151,29 @@ int HighestTarget(const ChallengeConfigModel& task) {
   }
 }
 
+/// What it costs to take a place from one level to a higher one, before toys; none where the task is about no level.
+std::optional<double> PriceOfLevels(const ChallengeConfigModel& task, int from, int to) {
+  auto& tables = CsvReaderManager::Instance();
+  double price = 0;
+  for (int level = from; level < to; ++level) {
+    switch (static_cast<TaskType>(task.ChallengeType)) {
+      case TaskType::BuildingUpLv: {
+        const auto& building = tables.BuildingConfigDic().at(static_cast<BuildingType>(task.TargetBuildId));
+        price += building.BaseUpgradeCost.CurrentDoubleNumber() * std::pow(building.UpgradeCostCoefficient, level - 1);
+        break;
+      }
+      case TaskType::HotelLvUpCount:
+        price += tables.HotelConfigDic().at(level).UpgradeCoast.CurrentDoubleNumber();
+        break;
+      case TaskType::ADLvUpCount:
+        price += tables.BillboardConfigDic().at(level).UpgradeCost.CurrentDoubleNumber();
+        break;
+      default: return std::nullopt;
+    }
+  }
+  return price;
+}
+
 TEST_F(ShippedTables, TasksCanBeReachedInTheirOrderAndFillAllTabsToTheEnd) {
   const auto& tasks = Tables().TasksConfigList();
   EXPECT_EQ(Tables().ChallengeConfigDic().size(), tasks.size());
@@ -172,6 +197,19 @@ TEST_F(ShippedTables, TasksCanBeReachedInTheirOrderAndFillAllTabsToTheEnd) {
                                     std::pair(3, TaskType::ADLvUpCount), std::pair(4, TaskType::EmployPeople)));
   EXPECT_EQ(kinds.size(), 13U);
   EXPECT_THAT(tabsAfterLastBuilding, ElementsAre(1, 2, 3));
+}
+
+// A task's cash is at most half of what its levels cost from those that the task before it asked, so that it never pays
+// more than it asks, and finishing it early is no shortcut. The tutorial's tasks are a welcome, and may pay more.
+TEST_F(ShippedTables, NoTaskPaysMoreCashThanHalfOfItsLevels) {
+  std::map<std::pair<int, int>, int> levelAskedOf;  // By kind of task and building.
+  for (const auto& task : Tables().TasksConfigList()) {
+    int& from = levelAskedOf.try_emplace({task.ChallengeType, task.TargetBuildId}, 1).first->second;
+    const auto price = PriceOfLevels(task, from, task.ChallengeTarget);
+    from = std::max(from, task.ChallengeTarget);
+    if (!price || task.guideMission == 1 || task.RewardType != static_cast<int>(ItemType::Cash)) continue;
+    EXPECT_LE(task.RewardNums.CurrentDoubleNumber(), *price / 2) << "task " << task.ChallengeId;
+  }
 }
 
 // Two running tasks never send the player to one place: the hotel, the billboard and the toll station each have their
