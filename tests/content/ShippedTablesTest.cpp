@@ -202,13 +202,15 @@ TEST_F(ShippedTables, TasksCanBeReachedInTheirOrderAndFillAllTabsToTheEnd) {
 // A task's cash is at most half of what its levels cost from those that the task before it asked, so that it never pays
 // more than it asks, and finishing it early is no shortcut. The tutorial's tasks are a welcome, and may pay more.
 TEST_F(ShippedTables, NoTaskPaysMoreCashThanHalfOfItsLevels) {
-  std::map<std::pair<int, int>, int> levelAskedOf;  // By kind of task and building.
+  std::map<std::pair<TaskType, int>, int> levelAskedOf;  // By kind of task and building.
   for (const auto& task : Tables().TasksConfigList()) {
-    int& from = levelAskedOf.try_emplace({task.ChallengeType, task.TargetBuildId}, 1).first->second;
+    SCOPED_TRACE(task.ChallengeId);
+    const auto kind = static_cast<TaskType>(task.ChallengeType);
+    int& from = levelAskedOf.try_emplace({kind, task.TargetBuildId}, 1).first->second;
     const auto price = PriceOfLevels(task, from, task.ChallengeTarget);
     from = std::max(from, task.ChallengeTarget);
     if (!price || task.guideMission == 1 || task.RewardType != static_cast<int>(ItemType::Cash)) continue;
-    EXPECT_LE(task.RewardNums.CurrentDoubleNumber(), *price / 2) << "task " << task.ChallengeId;
+    EXPECT_LE(task.RewardNums.CurrentDoubleNumber(), *price / 2);
   }
 }
 
@@ -251,7 +253,8 @@ TEST_F(ShippedTables, TabOneMovesOnToTheNextAttractionBeforeTheClimbPastLevel100
     const auto kind = static_cast<TaskType>(task.ChallengeType);
     if (kind == TaskType::CreatBuilding && task.TargetBuildId == IdOf(BuildingType::BeachResort)) isLastBuilt = true;
     if (isLastBuilt || task.posTab != 1 || kind != TaskType::BuildingUpLv) continue;
-    EXPECT_LT(task.ChallengeTarget, 100) << "task " << task.ChallengeId;
+    SCOPED_TRACE(task.ChallengeId);
+    EXPECT_LT(task.ChallengeTarget, 100);
   }
 }
 
@@ -264,10 +267,8 @@ TEST_F(ShippedTables, EachTaskAsksMoreOfItsPlaceThanTheOneBefore) {
     const auto kind = static_cast<TaskType>(task.ChallengeType);
     if (kind == CreatBuilding || kind == BuyPlot || kind == EmployPeople) continue;
     SCOPED_TRACE(task.ChallengeId);
-    const bool isCounter =
-        kind == FoodGetCount || kind == BuildingPeopleCount || kind == XingXiaoCount || kind == OpenBoxCount;
     int& asked = askedOf[{kind, task.TargetBuildId}];
-    if (isCounter) {
+    if (IsCounter(kind)) {
       EXPECT_GE(task.ChallengeTarget, asked);
     } else {
       EXPECT_GT(task.ChallengeTarget, asked);

@@ -27,11 +27,6 @@ namespace {
 
 bool IsInLastBlock() { return CommonDataHandler::Instance().CurrentCityId() == ResourcesHelper::BLOCK_COUNT_MAX; }
 
-bool IsCounter(TaskType type) {
-  return type == TaskType::FoodGetCount || type == TaskType::BuildingPeopleCount || type == TaskType::XingXiaoCount ||
-         type == TaskType::OpenBoxCount;
-}
-
 /// How far the game is on a task that is no counter; nothing when that cannot be told.
 std::optional<int> MeasureProgress(const TaskItemLocalSaveData& task) {
   auto& buildings = InstanceManager::BuildingManager();

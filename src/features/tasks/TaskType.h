@@ -19,4 +19,10 @@ enum class TaskType {
   UpCashier = 13,  ///< The highest level of a toll lane.
 };
 
+/// Whether the task counts what is done while it runs, rather than reading a level or a number that the game holds.
+constexpr bool IsCounter(TaskType type) {
+  return type == TaskType::FoodGetCount || type == TaskType::BuildingPeopleCount || type == TaskType::XingXiaoCount ||
+         type == TaskType::OpenBoxCount;
+}
+
 }  // namespace seafront
