@@ -199,6 +199,18 @@ TEST_F(ShippedTables, TasksCanBeReachedInTheirOrderAndFillAllTabsToTheEnd) {
   EXPECT_THAT(tabsAfterLastBuilding, ElementsAre(1, 2, 3));
 }
 
+// Tab 2's last tasks are the hotel's: they climb to its last level, with vending machines and boxes between them, so
+// that the tab still has work while the player saves for the last block, however fast the rest of the city grows.
+TEST_F(ShippedTables, TabTwoClimbsToTheHotelsLastLevel) {
+  int highest = 0;
+  for (const auto& task : Tables().TasksConfigList()) {
+    if (static_cast<TaskType>(task.ChallengeType) == TaskType::HotelLvUpCount) {
+      highest = std::max(highest, task.ChallengeTarget);
+    }
+  }
+  EXPECT_EQ(highest, Tables().HotelConfigDic().back().first);
+}
+
 // A task's cash is at most half of what its levels cost from those that the task before it asked, so that it never pays
 // more than it asks, and finishing it early is no shortcut. The tutorial's tasks are a welcome, and may pay more.
 TEST_F(ShippedTables, NoTaskPaysMoreCashThanHalfOfItsLevels) {
