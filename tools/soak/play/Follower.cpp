@@ -92,6 +92,7 @@ std::optional<std::string> AffordableSign() {
 void Follower::PlayARound() {
   ClaimTasks();
   TakeOffers();
+  TakeVipCampaign();
   EmptyVendingMachines();
   BuySigns();
   TakeReset();
@@ -177,6 +178,14 @@ void Follower::BuySigns() {
   if (!sign) return;
   hands.PressOnMap(*sign);
   hands.Pause(4s);
+  Done();
+}
+
+/// The VIP button wears a dot whenever its campaign has run out.
+void Follower::TakeVipCampaign() {
+  if (!Driver::IsShown("MainView/VideoBtn/RedNote")) return;
+  hands.Press("MainView/VideoBtn");
+  hands.PressIfThere("VIPPublicizeView/Offer");
   Done();
 }
 
