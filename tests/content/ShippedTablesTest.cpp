@@ -199,16 +199,16 @@ TEST_F(ShippedTables, TasksCanBeReachedInTheirOrderAndFillAllTabsToTheEnd) {
   EXPECT_THAT(tabsAfterLastBuilding, ElementsAre(1, 2, 3));
 }
 
-// Tab 2's last tasks are the hotel's: they climb to its last level, with vending machines and boxes between them, so
-// that the tab still has work while the player saves for the last block, however fast the rest of the city grows.
-TEST_F(ShippedTables, TabTwoClimbsToTheHotelsLastLevel) {
-  int highest = 0;
+// Tab 2 ends by taking the hotel to its last level, with vending machines, boxes and lanes between the levels, so that
+// the tab still has work while the player saves for the last block, however fast the rest of the city grows.
+TEST_F(ShippedTables, TabTwoEndsAtTheHotelsLastLevel) {
+  const ChallengeConfigModel* last = nullptr;
   for (const auto& task : Tables().TasksConfigList()) {
-    if (static_cast<TaskType>(task.ChallengeType) == TaskType::HotelLvUpCount) {
-      highest = std::max(highest, task.ChallengeTarget);
-    }
+    if (task.posTab == 2 && task.guideMission != 1) last = &task;
   }
-  EXPECT_EQ(highest, Tables().HotelConfigDic().back().first);
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(static_cast<TaskType>(last->ChallengeType), TaskType::HotelLvUpCount);
+  EXPECT_EQ(last->ChallengeTarget, Tables().HotelConfigDic().back().first);
 }
 
 // A task's cash is at most half of what its levels cost from those that the task before it asked, so that it never pays
