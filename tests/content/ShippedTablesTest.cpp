@@ -304,6 +304,28 @@ TEST_F(ShippedTables, EachResetCostsMoreAndStartsWithNoLessCash) {
   }
 }
 
+// A reset takes the city back to its first block. The starting cash buys back the blocks and signs of what stood when
+// a player who follows the tasks is offered that reset, or the reset leaves them with attractions at level 1 that no
+// task asks to raise, and a city that earns tens of thousands of times less than it did.
+TEST_F(ShippedTables, EachResetsStartingCashBuysBackTheCityThatStoodBeforeIt) {
+  using enum BuildingType;
+  const auto& levels = AutoTables().ResetConfigCSVAutoModelDic();
+  for (const auto& [level, last] : {std::pair{2, CinemaMall}, {3, JewelryStore}, {4, ScienceMuseum}}) {
+    SCOPED_TRACE(level);
+    const auto offers = [&](int block) {
+      return std::ranges::count(Tables().CityConfigDic().at(block).CanBuildIdList, IdOf(last)) > 0;
+    };
+    double price = 0;
+    for (int block = 2; !offers(block - 1); ++block) {
+      price += Tables().CityConfigDic().at(block).CityUnlockCost.CurrentDoubleNumber();
+    }
+    for (int id = IdOf(Restaurant); id <= IdOf(last); ++id) {
+      price += Tables().BuildingConfigDic().at(static_cast<BuildingType>(id)).UnlocBuildingCost.CurrentDoubleNumber();
+    }
+    EXPECT_GE(levels.at(level).reset_money.CurrentDoubleNumber(), price);
+  }
+}
+
 TEST_F(ShippedTables, RewardsAndPacksNameThingsThatExist) {
   ExpectRewardRows(AutoTables().DailycheckConfigCSVAutoModelList(), 7);
   ExpectRewardRows(AutoTables().EggfrenzyConfigCSVAutoModelList(), 10);

@@ -18,6 +18,8 @@ namespace {
 
 constexpr int kMostPurchasesForATask = 400;
 constexpr int kCampaigns = 4;
+/// Every sign whose price is lit is bought before the tasks are looked at; after a reset there are a dozen.
+constexpr int kMostSignsARound = 30;
 /// A window in which nothing could be bought is looked into again after this, or once the cash has grown this much.
 constexpr auto kBetweenFutileVisits = 15s;
 constexpr double kCashWorthAnotherLook = 2;
@@ -174,11 +176,13 @@ bool Follower::OpenBox() {
 }
 
 void Follower::BuySigns() {
-  const std::optional<std::string> sign = AffordableSign();
-  if (!sign) return;
-  hands.PressOnMap(*sign);
-  hands.Pause(4s);
-  Done();
+  for (int signs = 0; signs < kMostSignsARound; ++signs) {
+    const std::optional<std::string> sign = AffordableSign();
+    if (!sign) return;
+    hands.PressOnMap(*sign);
+    hands.Pause(4s);
+    Done();
+  }
 }
 
 /// The VIP button wears a dot whenever its campaign has run out.

@@ -8,9 +8,9 @@
 namespace seafront {
 
 /// A newcomer, who does only what the screen points at and decides by what it shows: the task cards in order, each
-/// through its Go button and the purchases in the window that this opens; the offers, the helicopter and the ship; a
-/// sign on the map once its price is lit, and the reset and the VIP campaign once their buttons have a dot. Otherwise
-/// it waits.
+/// through its Go button and the purchases in the window that this opens; the offers, the helicopter and the ship;
+/// every sign on the map whose price is lit, before the tasks; and the reset and the VIP campaign once their buttons
+/// have a dot. Otherwise it waits.
 class Follower : public Player {
  public:
   Follower(Game& game, Pace& pace) : Player(game, pace) {}
