@@ -304,10 +304,10 @@ TEST_F(ShippedTables, EachResetCostsMoreAndStartsWithNoLessCash) {
   }
 }
 
-// A reset takes the city back to its first block. The starting cash buys back the blocks and signs of what stood when
-// a player who follows the tasks is offered that reset, or the reset leaves them with attractions at level 1 that no
-// task asks to raise, and a city that earns tens of thousands of times less than it did.
-TEST_F(ShippedTables, EachResetsStartingCashBuysBackTheCityThatStoodBeforeIt) {
+// A reset takes the city back to its first block. The starting cash of the first three buys back the blocks and signs
+// of what stood when a player who follows the tasks is offered that reset. Otherwise the reset leaves them with
+// attractions at level 1 that no task asks to raise again, and a city that earns tens of thousands of times less.
+TEST_F(ShippedTables, TheFirstThreeResetsStartWithCashThatBuysBackTheCityBeforeThem) {
   using enum BuildingType;
   const auto& levels = AutoTables().ResetConfigCSVAutoModelDic();
   for (const auto& [level, last] : {std::pair{2, CinemaMall}, {3, JewelryStore}, {4, ScienceMuseum}}) {

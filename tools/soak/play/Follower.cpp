@@ -18,7 +18,8 @@ namespace {
 
 constexpr int kMostPurchasesForATask = 400;
 constexpr int kCampaigns = 4;
-/// Every sign whose price is lit is bought before the tasks are looked at; after a reset there are a dozen.
+/// Every sign whose price is lit is bought before the tasks are looked at; after a reset there are dozens, with the
+/// blocks and the offers that shorten their countdowns.
 constexpr int kMostSignsARound = 30;
 /// A window in which nothing could be bought is looked into again after this, or once the cash has grown this much.
 constexpr auto kBetweenFutileVisits = 15s;
