@@ -326,6 +326,54 @@ TEST_F(ShippedTables, TheFirstThreeResetsStartWithCashThatBuysBackTheCityBeforeT
   }
 }
 
+// A player who follows the tasks is offered the third reset while tab 1 climbs the science museum. The reset takes the
+// museum's queue back to its first row, and its levels to 1. A level task climbs again from level 1 on what the city
+// earns there, but a queue task waits for its whole price, so the starting cash must buy back the city and the queue
+// that tab 1 asks of the museum. Otherwise the tasks leave every attraction at level 1 for hours.
+TEST_F(ShippedTables, TheThirdResetStartsWithCashForTheScienceMuseumsQueueToo) {
+  using enum BuildingType;
+  double price = 0;
+  for (int block = 2; std::ranges::count(Tables().CityConfigDic().at(block - 1).CanBuildIdList, IdOf(ScienceMuseum)) == 0;
+       ++block) {
+    price += Tables().CityConfigDic().at(block).CityUnlockCost.CurrentDoubleNumber();
+  }
+  for (int id = IdOf(Restaurant); id <= IdOf(ScienceMuseum); ++id) {
+    price += Tables().BuildingConfigDic().at(static_cast<BuildingType>(id)).UnlocBuildingCost.CurrentDoubleNumber();
+  }
+  int queue = 0;  // The longest that tab 1 asks for before it moves on to the stock exchange.
+  for (const auto& task : Tables().TasksConfigList()) {
+    if (task.posTab != 1) continue;
+    if (task.TargetBuildId == IdOf(StockExchange)) break;
+    if (task.TargetBuildId == IdOf(ScienceMuseum) &&
+        static_cast<TaskType>(task.ChallengeType) == TaskType::UpBuildingWaitingCount) {
+      queue = std::max(queue, task.ChallengeTarget);
+    }
+  }
+  for (const auto& row : Tables().BuildingQueueConfigDic().at(ScienceMuseum)) {
+    if (row.QueueNum < queue) price += row.QueueUpgradeCost.CurrentDoubleNumber();
+  }
+  EXPECT_GE(AutoTables().ResetConfigCSVAutoModelDic().at(4).reset_money.CurrentDoubleNumber(), price);
+}
+
+// A batch is taken from the queue, so seats beyond its length stay empty while the attraction claims them. Tab 1 asks
+// for queue places before the seats that would outgrow them by more than one, since a player who follows the tasks buys
+// only what they name.
+TEST_F(ShippedTables, TabOneNeverAsksForSeatsThatTheQueueLeavesEmpty) {
+  std::map<int, int> queueOf;  // By attraction: the longest queue that tab 1 has asked for so far.
+  for (const auto& task : Tables().TasksConfigList()) {
+    const auto kind = static_cast<TaskType>(task.ChallengeType);
+    if (task.posTab != 1 || (kind != TaskType::UpBuildingWaitingCount && kind != TaskType::BuildingSeatAdd)) continue;
+    const auto& queues = Tables().BuildingQueueConfigDic().at(static_cast<BuildingType>(task.TargetBuildId));
+    int& queue = queueOf.try_emplace(task.TargetBuildId, queues.front().QueueNum).first->second;
+    if (kind == TaskType::UpBuildingWaitingCount) {
+      queue = std::max(queue, task.ChallengeTarget);
+    } else {
+      SCOPED_TRACE(task.ChallengeId);
+      EXPECT_LE(task.ChallengeTarget, queue + 1);
+    }
+  }
+}
+
 TEST_F(ShippedTables, RewardsAndPacksNameThingsThatExist) {
   ExpectRewardRows(AutoTables().DailycheckConfigCSVAutoModelList(), 7);
   ExpectRewardRows(AutoTables().EggfrenzyConfigCSVAutoModelList(), 10);
