@@ -304,6 +304,22 @@ TEST_F(ShippedTables, EachResetCostsMoreAndStartsWithNoLessCash) {
   }
 }
 
+/// What the blocks and the signs of the attractions cost, from the first block to the one that offers this attraction.
+double PriceOfTheCityUpTo(BuildingType last) {
+  auto& tables = CsvReaderManager::Instance();
+  const auto offers = [&](int block) {
+    return std::ranges::count(tables.CityConfigDic().at(block).CanBuildIdList, IdOf(last)) > 0;
+  };
+  double price = 0;
+  for (int block = 2; !offers(block - 1); ++block) {
+    price += tables.CityConfigDic().at(block).CityUnlockCost.CurrentDoubleNumber();
+  }
+  for (int id = IdOf(BuildingType::Restaurant); id <= IdOf(last); ++id) {
+    price += tables.BuildingConfigDic().at(static_cast<BuildingType>(id)).UnlocBuildingCost.CurrentDoubleNumber();
+  }
+  return price;
+}
+
 // A reset takes the city back to its first block. The starting cash of the first three buys back the blocks and signs
 // of what stood when a player who follows the tasks is offered that reset. Otherwise the reset leaves them with
 // attractions at level 1 that no task asks to raise again, and a city that earns tens of thousands of times less.
@@ -312,17 +328,7 @@ TEST_F(ShippedTables, TheFirstThreeResetsStartWithCashThatBuysBackTheCityBeforeT
   const auto& levels = AutoTables().ResetConfigCSVAutoModelDic();
   for (const auto& [level, last] : {std::pair{2, CinemaMall}, {3, JewelryStore}, {4, ScienceMuseum}}) {
     SCOPED_TRACE(level);
-    const auto offers = [&](int block) {
-      return std::ranges::count(Tables().CityConfigDic().at(block).CanBuildIdList, IdOf(last)) > 0;
-    };
-    double price = 0;
-    for (int block = 2; !offers(block - 1); ++block) {
-      price += Tables().CityConfigDic().at(block).CityUnlockCost.CurrentDoubleNumber();
-    }
-    for (int id = IdOf(Restaurant); id <= IdOf(last); ++id) {
-      price += Tables().BuildingConfigDic().at(static_cast<BuildingType>(id)).UnlocBuildingCost.CurrentDoubleNumber();
-    }
-    EXPECT_GE(levels.at(level).reset_money.CurrentDoubleNumber(), price);
+    EXPECT_GE(levels.at(level).reset_money.CurrentDoubleNumber(), PriceOfTheCityUpTo(last));
   }
 }
 
@@ -332,14 +338,7 @@ TEST_F(ShippedTables, TheFirstThreeResetsStartWithCashThatBuysBackTheCityBeforeT
 // that tab 1 asks of the museum. Otherwise the tasks leave every attraction at level 1 for hours.
 TEST_F(ShippedTables, TheThirdResetStartsWithCashForTheScienceMuseumsQueueToo) {
   using enum BuildingType;
-  double price = 0;
-  for (int block = 2; std::ranges::count(Tables().CityConfigDic().at(block - 1).CanBuildIdList, IdOf(ScienceMuseum)) == 0;
-       ++block) {
-    price += Tables().CityConfigDic().at(block).CityUnlockCost.CurrentDoubleNumber();
-  }
-  for (int id = IdOf(Restaurant); id <= IdOf(ScienceMuseum); ++id) {
-    price += Tables().BuildingConfigDic().at(static_cast<BuildingType>(id)).UnlocBuildingCost.CurrentDoubleNumber();
-  }
+  double price = PriceOfTheCityUpTo(ScienceMuseum);
   int queue = 0;  // The longest that tab 1 asks for before it moves on to the stock exchange.
   for (const auto& task : Tables().TasksConfigList()) {
     if (task.posTab != 1) continue;
