@@ -348,17 +348,20 @@ TEST_F(ShippedTables, TheThirdResetStartsWithCashForTheScienceMuseumsQueueToo) {
       queue = std::max(queue, task.ChallengeTarget);
     }
   }
-  for (const auto& row : Tables().BuildingQueueConfigDic().at(ScienceMuseum)) {
+  const auto& rows = Tables().BuildingQueueConfigDic().at(ScienceMuseum);
+  ASSERT_GT(queue, rows.front().QueueNum);
+  for (const auto& row : rows) {
     if (row.QueueNum < queue) price += row.QueueUpgradeCost.CurrentDoubleNumber();
   }
   EXPECT_GE(AutoTables().ResetConfigCSVAutoModelDic().at(4).reset_money.CurrentDoubleNumber(), price);
 }
 
-// A batch is taken from the queue, so seats beyond its length stay empty while the attraction claims them. Tab 1 asks
-// for queue places before the seats that would outgrow them by more than one, since a player who follows the tasks buys
-// only what they name.
-TEST_F(ShippedTables, TabOneNeverAsksForSeatsThatTheQueueLeavesEmpty) {
+// A batch is taken from the queue, so seats beyond its length stay empty while the attraction claims them, and a player
+// who follows the tasks buys only what they name. Tab 1 asks for seats and queue places a step at a time, so one seat
+// may wait for the next queue place, but never two.
+TEST_F(ShippedTables, TabOneNeverAsksForTwoSeatsMoreThanTheQueue) {
   std::map<int, int> queueOf;  // By attraction: the longest queue that tab 1 has asked for so far.
+  int seatTasks = 0;
   for (const auto& task : Tables().TasksConfigList()) {
     const auto kind = static_cast<TaskType>(task.ChallengeType);
     if (task.posTab != 1 || (kind != TaskType::UpBuildingWaitingCount && kind != TaskType::BuildingSeatAdd)) continue;
@@ -369,8 +372,10 @@ TEST_F(ShippedTables, TabOneNeverAsksForSeatsThatTheQueueLeavesEmpty) {
     } else {
       SCOPED_TRACE(task.ChallengeId);
       EXPECT_LE(task.ChallengeTarget, queue + 1);
+      ++seatTasks;
     }
   }
+  EXPECT_GT(seatTasks, 0);
 }
 
 TEST_F(ShippedTables, RewardsAndPacksNameThingsThatExist) {
