@@ -378,6 +378,47 @@ TEST_F(ShippedTables, TabOneNeverAsksForTwoSeatsMoreThanTheQueue) {
   EXPECT_GT(seatTasks, 0);
 }
 
+// A player who follows the tasks buys whatever tab 1 names before the cash can grow, so what tab 1 asks after the stock
+// exchange's level 75, while the player saves for the last block, costs far less than that block. The dear levels,
+// seats and queue places come once the beach resort stands.
+TEST_F(ShippedTables, TabOneAsksLittleWhileThePlayerSavesForTheLastBlock) {
+  using enum BuildingType;
+  const auto& exchange = Tables().BuildingConfigDic().at(StockExchange);
+  const auto& queues = Tables().BuildingQueueConfigDic().at(StockExchange);
+  int level = 1;
+  int seatLevel = 0;
+  int queueRow = 0;
+  double asked = 0;  // From level 75 on.
+  for (const auto& task : Tables().TasksConfigList()) {
+    if (task.posTab != 1) continue;
+    if (task.TargetBuildId == IdOf(BeachResort)) break;
+    if (task.TargetBuildId != IdOf(StockExchange)) continue;
+    const bool isSaving = level >= 75;
+    double price = 0;
+    switch (static_cast<TaskType>(task.ChallengeType)) {
+      case TaskType::BuildingUpLv:
+        price = PriceOfLevels(task, level, task.ChallengeTarget).value();
+        level = task.ChallengeTarget;
+        break;
+      case TaskType::BuildingSeatAdd:
+        for (; exchange.SeatsNumList.at(seatLevel) < task.ChallengeTarget; ++seatLevel) {
+          price += exchange.SeatsUpgradeCostList.at(seatLevel).CurrentDoubleNumber();
+        }
+        break;
+      case TaskType::UpBuildingWaitingCount:
+        for (; queues.at(queueRow).QueueNum < task.ChallengeTarget; ++queueRow) {
+          price += queues.at(queueRow).QueueUpgradeCost.CurrentDoubleNumber();
+        }
+        break;
+      default: break;
+    }
+    if (isSaving) asked += price;
+  }
+  ASSERT_GE(level, 75);
+  const double block = Tables().CityConfigDic().at(10).CityUnlockCost.CurrentDoubleNumber();
+  EXPECT_LT(asked, block / 4);
+}
+
 TEST_F(ShippedTables, RewardsAndPacksNameThingsThatExist) {
   ExpectRewardRows(AutoTables().DailycheckConfigCSVAutoModelList(), 7);
   ExpectRewardRows(AutoTables().EggfrenzyConfigCSVAutoModelList(), 10);
