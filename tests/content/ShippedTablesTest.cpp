@@ -378,45 +378,49 @@ TEST_F(ShippedTables, TabOneNeverAsksForTwoSeatsMoreThanTheQueue) {
   EXPECT_GT(seatTasks, 0);
 }
 
-// A player who follows the tasks buys whatever tab 1 names before the cash can grow, so what tab 1 asks after the stock
-// exchange's level 75, while the player saves for the last block, costs far less than that block. The dear levels,
-// seats and queue places come once the beach resort stands.
-TEST_F(ShippedTables, TabOneAsksLittleWhileThePlayerSavesForTheLastBlock) {
+// A player who follows the tasks buys whatever tab 1 names before the cash can grow, so what tab 1 asks of the newest
+// attraction after its level 75, while the player saves for the next block, costs far less than that block: the game
+// hall before the eighth and the stock exchange before the last. Their dear levels, seats and queue places come later.
+// The science museum's level 85 stays before the ninth block, since the third reset comes while the player saves for
+// it, and a level task leads the rebuilt city back.
+TEST_F(ShippedTables, TabOneAsksLittleWhileThePlayerSavesForTheNextBlock) {
   using enum BuildingType;
-  const auto& exchange = Tables().BuildingConfigDic().at(StockExchange);
-  const auto& queues = Tables().BuildingQueueConfigDic().at(StockExchange);
-  int level = 1;
-  int seatLevel = 0;
-  int queueRow = 0;
-  double asked = 0;  // From level 75 on.
-  for (const auto& task : Tables().TasksConfigList()) {
-    if (task.posTab != 1) continue;
-    if (task.TargetBuildId == IdOf(BeachResort)) break;
-    if (task.TargetBuildId != IdOf(StockExchange)) continue;
-    const bool isSaving = level >= 75;
-    double price = 0;
-    switch (static_cast<TaskType>(task.ChallengeType)) {
-      case TaskType::BuildingUpLv:
-        price = PriceOfLevels(task, level, task.ChallengeTarget).value();
-        level = task.ChallengeTarget;
-        break;
-      case TaskType::BuildingSeatAdd:
-        for (; exchange.SeatsNumList.at(seatLevel) < task.ChallengeTarget; ++seatLevel) {
-          price += exchange.SeatsUpgradeCostList.at(seatLevel).CurrentDoubleNumber();
-        }
-        break;
-      case TaskType::UpBuildingWaitingCount:
-        for (; queues.at(queueRow).QueueNum < task.ChallengeTarget; ++queueRow) {
-          price += queues.at(queueRow).QueueUpgradeCost.CurrentDoubleNumber();
-        }
-        break;
-      default: break;
+  for (const auto& [newest, block] : {std::pair{GameExperienceHall, 8}, {StockExchange, 10}}) {
+    SCOPED_TRACE(block);
+    const auto& building = Tables().BuildingConfigDic().at(newest);
+    const auto& queues = Tables().BuildingQueueConfigDic().at(newest);
+    int level = 1;
+    int seatLevel = 0;
+    int queueRow = 0;
+    double asked = 0;  // From level 75 on.
+    for (const auto& task : Tables().TasksConfigList()) {
+      if (task.posTab != 1) continue;
+      if (task.TargetBuildId == IdOf(newest) + 1) break;
+      if (task.TargetBuildId != IdOf(newest)) continue;
+      const bool isSaving = level >= 75;
+      double price = 0;
+      switch (static_cast<TaskType>(task.ChallengeType)) {
+        case TaskType::BuildingUpLv:
+          price = PriceOfLevels(task, level, task.ChallengeTarget).value();
+          level = task.ChallengeTarget;
+          break;
+        case TaskType::BuildingSeatAdd:
+          for (; building.SeatsNumList.at(seatLevel) < task.ChallengeTarget; ++seatLevel) {
+            price += building.SeatsUpgradeCostList.at(seatLevel).CurrentDoubleNumber();
+          }
+          break;
+        case TaskType::UpBuildingWaitingCount:
+          for (; queues.at(queueRow).QueueNum < task.ChallengeTarget; ++queueRow) {
+            price += queues.at(queueRow).QueueUpgradeCost.CurrentDoubleNumber();
+          }
+          break;
+        default: break;
+      }
+      if (isSaving) asked += price;
     }
-    if (isSaving) asked += price;
+    ASSERT_GE(level, 75);
+    EXPECT_LT(asked, Tables().CityConfigDic().at(block).CityUnlockCost.CurrentDoubleNumber() / 4);
   }
-  ASSERT_GE(level, 75);
-  const double block = Tables().CityConfigDic().at(10).CityUnlockCost.CurrentDoubleNumber();
-  EXPECT_LT(asked, block / 4);
 }
 
 TEST_F(ShippedTables, RewardsAndPacksNameThingsThatExist) {
