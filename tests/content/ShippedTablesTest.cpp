@@ -380,7 +380,8 @@ TEST_F(ShippedTables, TabOneNeverAsksForTwoSeatsMoreThanTheQueue) {
 
 // A player who follows the tasks buys whatever tab 1 names before the cash can grow, so what tab 1 asks of the newest
 // attraction after its level 75, while the player saves for the next block, costs far less than that block: the game
-// hall before the eighth and the stock exchange before the last. Their dear levels, seats and queue places come later.
+// hall before the eighth and the stock exchange before the last. Their dear levels, and seats and queue places but
+// for the stock exchange's eighth seat, come later.
 // The science museum's level 85 stays before the ninth block, since the third reset comes while the player saves for
 // it, and a level task leads the rebuilt city back.
 TEST_F(ShippedTables, TabOneAsksLittleWhileThePlayerSavesForTheNextBlock) {
@@ -401,8 +402,9 @@ TEST_F(ShippedTables, TabOneAsksLittleWhileThePlayerSavesForTheNextBlock) {
       double price = 0;
       switch (static_cast<TaskType>(task.ChallengeType)) {
         case TaskType::BuildingUpLv:
-          price = PriceOfLevels(task, level, task.ChallengeTarget).value();
-          level = task.ChallengeTarget;
+          // Only the levels above 75: a task may climb across it.
+          asked += PriceOfLevels(task, std::max(level, 75), std::max(task.ChallengeTarget, 75)).value();
+          level = std::max(level, task.ChallengeTarget);
           break;
         case TaskType::BuildingSeatAdd:
           for (; building.SeatsNumList.at(seatLevel) < task.ChallengeTarget; ++seatLevel) {
