@@ -32,6 +32,10 @@ constexpr auto kIncomeFrom = 10min;
 constexpr auto kLongestObserved = 5s;
 /// The least share of the claimed income that the city must really earn.
 constexpr double kFairShareEarned = 0.7;
+/// While the city is young, a task should point at whatever outside the attractions holds it back.
+constexpr auto kTasksLeadFor = 4h;
+/// The least share of those minutes in which one does.
+constexpr int kFairLead = 50;
 
 std::string Clockface(Driver::Duration time) {
   const auto seconds = std::chrono::floor<std::chrono::seconds>(time).count();
@@ -64,6 +68,17 @@ int FacilityOf(const TaskItemLocalSaveData& task) {
   }
 }
 
+/// The facility that a bottleneck outside the attractions belongs to, as `FacilityOf` numbers it; zero for seats.
+int FacilityOf(Bottleneck bottleneck) {
+  switch (bottleneck) {
+    case Bottleneck::Rooms: return 1;
+    case Bottleneck::Billboard: return 2;
+    case Bottleneck::Lanes: return 3;
+    case Bottleneck::Seats: return 0;
+  }
+  return 0;
+}
+
 /// Prints the figures as a table and remembers whether one has missed.
 class Scorecard {
  public:
@@ -87,10 +102,18 @@ class Scorecard {
 
 }  // namespace
 
-const Pace::Limits Pace::kBotLimits{
-    .secondBlock = 1h, .firstReset = 3h, .lastAttractionFrom = 10h, .lastAttraction = 25h, .lull = 59s};
-const Pace::Limits Pace::kNewcomerLimits{
-    .secondBlock = 75min, .firstReset = 4h, .lastAttractionFrom = 0s, .lastAttraction = 30h, .lull = 119s};
+const Pace::Limits Pace::kBotLimits{.secondBlock = 1h,
+                                    .firstReset = 3h,
+                                    .lastAttractionFrom = 10h,
+                                    .lastAttraction = 25h,
+                                    .lull = 59s,
+                                    .isLedByTasks = false};
+const Pace::Limits Pace::kNewcomerLimits{.secondBlock = 75min,
+                                         .firstReset = 4h,
+                                         .lastAttractionFrom = 0s,
+                                         .lastAttraction = 30h,
+                                         .lull = 119s,
+                                         .isLedByTasks = true};
 
 Pace::Pace(const Game& game, const Limits& limits, Duration traceEvery)
     : game(game), limits(limits), start(game.host.clock.now), traceEvery(traceEvery) {}
@@ -165,6 +188,10 @@ void Pace::ObserveTasks(Duration passed) {
     slowestTask.Offer(unfinishedFor[task.taskId] += passed, name);
     // A reset puts most things out of reach. That wait has a figure of its own.
     if (!isRebuilding && IsOutOfReach(task)) longestOutOfReach.Offer(outOfReachFor[task.taskId] += passed, name);
+  }
+  if (const int holdingBack = FacilityOf(bottlenecks.Latest()); holdingBack != 0 && Now() < kTasksLeadFor) {
+    heldBack += passed;
+    if (runningAt.contains(holdingBack)) heldBackWithATask += passed;
   }
 }
 
@@ -248,6 +275,11 @@ bool Pace::Report() {
     Scorecard::Note(fmt::format("least share of the income earned, hour {}", leastShareHour),
                     fmt::format("{:.2f}", *leastShareEarned), fmt::format("at least {}", kFairShareEarned),
                     *leastShareEarned >= kFairShareEarned);
+  }
+  if (limits.isLedByTasks && heldBack > 0s) {
+    const auto percent = static_cast<int>(100 * heldBackWithATask / heldBack);
+    Scorecard::Note(fmt::format("a task at what held the city back, of {}", Clockface(heldBack)),
+                    fmt::format("{}%", percent), fmt::format("at least {}%", kFairLead), percent >= kFairLead);
   }
   card.Add("kinds of task met", std::to_string(kindsOfTask.size()), fmt::format("all {}", kKindsOfTask),
            overTheWholeGame(kindsOfTask.size() == kKindsOfTask));

@@ -24,7 +24,8 @@ class Pace {
     Duration firstReset;
     Duration lastAttractionFrom;  ///< Zero for no earliest time.
     Duration lastAttraction;
-    Duration lull;  ///< In the first hour.
+    Duration lull;      ///< In the first hour.
+    bool isLedByTasks;  ///< Whether tasks should point at what holds the city back.
   };
   static const Limits kBotLimits;
   static const Limits kNewcomerLimits;
@@ -87,6 +88,8 @@ class Pace {
   Duration withAnEmptyTab{};
   Duration withTwoOnOneFacility{};
   std::string twoOnOneFacility;
+  Duration heldBack{};  ///< In the first hours, by lanes, rooms or the billboard.
+  Duration heldBackWithATask{};
 
   Takings takings;
   int hourOfIncome = 0;
