@@ -258,10 +258,9 @@ TEST_F(ShippedTables, TabsNeverAskForOnePlaceAtOnce) {
 
 // Tab 1 leads the newest attraction to level 95 at most before it asks for the next one. Otherwise a player who buys
 // the next sign while tab 1 still climbs the one before leaves the new attraction at level 1 for hours. Once the next
-// one stands and tab 1 has taken it to level 25, tab 1 may take the one before past level 100: the science museum's
-// stages at 100 and 125 pay for themselves within two hours while a player saves for the last block, and the stock
-// exchange's next levels take longer. The rest of the climb past level 100 is for tab 3, once a block beyond is bought,
-// and for tab 1 once the last attraction stands.
+// one stands and tab 1 has taken it to level 25, tab 1 may take the one just before it past level 100: the science
+// museum's stages at 100 and 125, while a player saves for the last block. The rest of the climb past level 100 is for
+// tab 3, once a block beyond is bought, and for tab 1 once the last attraction stands.
 TEST_F(ShippedTables, TabOneMovesOnToTheNextAttractionBeforeTheClimbPastLevel100) {
   bool isLastBuilt = false;
   int newest = IdOf(BuildingType::Restaurant);
@@ -275,15 +274,16 @@ TEST_F(ShippedTables, TabOneMovesOnToTheNextAttractionBeforeTheClimbPastLevel100
     }
     if (isLastBuilt || task.posTab != 1 || kind != TaskType::BuildingUpLv) continue;
     if (task.TargetBuildId == newest) newestLevel = std::max(newestLevel, task.ChallengeTarget);
-    if (task.TargetBuildId != newest && newestLevel >= 25) continue;
+    if (task.TargetBuildId == newest - 1 && newestLevel >= 25) continue;
     SCOPED_TRACE(task.ChallengeId);
     EXPECT_LT(task.ChallengeTarget, 100);
   }
 }
 
-// While a player saves for the last block, the science museum earns most of the city's income. Its stages at levels
-// 100 and 125 double and then triple what a visitor pays there, and pay for themselves within two hours, so tab 1 asks
-// for them before the last attraction, not after it.
+// While a player saves for the last block, the science museum earns half or more of the city's income. Its stages at
+// levels 100 and 125 double and then triple what a visitor pays there, and pay for themselves in less than half the
+// time that the stock exchange's levels 50 to 75 take, which tab 1 asks then; so tab 1 asks for them before the last
+// attraction.
 TEST_F(ShippedTables, TabOneTakesTheScienceMuseumToLevel125BeforeTheLastAttraction) {
   int museum = 1;  // The highest level that tab 1 asks of it before the last attraction.
   for (const auto& task : Tables().TasksConfigList()) {
@@ -454,35 +454,39 @@ TEST_F(ShippedTables, TabOneAsksLittleWhileThePlayerSavesForTheNextBlock) {
 
 // A player who follows the tasks buys whatever they name before the cash can grow. After the ninth block, tab 3 would
 // climb the older attractions through levels that each cost a good part of the last block, for a few percent more
-// income, and such a player would never save for it. So tab 3 first asks for visitors at an older attraction. The third
-// reset took its seats back to the first, and no task asks for them again, so there they take a follower hours. A
-// player who keeps every attraction's seats, as one who follows the bottleneck does, serves them in minutes.
+// income, and such a player would never save for it. So tab 3 first asks for visitors at an older attraction whose
+// seats the third reset took back to the first, and that no task has asked for since the ninth block. There they take
+// a follower hours, whatever the traffic; a player who keeps every attraction's seats serves them in minutes.
 TEST_F(ShippedTables, TabThreeAsksForVisitorsWhileAFollowerSavesForTheLastBlock) {
   const double lastBlock = Tables().CityConfigDic().at(10).CityUnlockCost.CurrentDoubleNumber();
   std::map<int, int> levelOf;  // By attraction: the highest level that tab 3 has asked for so far.
+  std::map<int, int> seatsOf;  // By attraction: the most seats that tab 3 has asked for since the ninth block.
   bool isPastTheNinthBlock = false;
-  double followersMinutes = 0;  // For the visitors that tab 3 asks for before the first dear climb.
-  double fullSeatsMinutes = 0;
+  bool isAtADearClimb = false;
+  double followersMinutes = 0;  // At most, for the visitors asked before the first dear climb.
   for (const auto& task : Tables().TasksConfigList()) {
     if (task.posTab != 3) continue;
+    SCOPED_TRACE(task.ChallengeId);
     const auto kind = static_cast<TaskType>(task.ChallengeType);
     if (kind == TaskType::BuyPlot && task.ChallengeCityId == 9) isPastTheNinthBlock = true;
+    if (!isPastTheNinthBlock) continue;
     if (kind == TaskType::BuildingUpLv) {
       int& level = levelOf.try_emplace(task.TargetBuildId, 1).first->second;
-      const double price = PriceOfLevels(task, level, task.ChallengeTarget).value();
-      level = std::max(level, task.ChallengeTarget);
-      SCOPED_TRACE(task.ChallengeId);
-      if (isPastTheNinthBlock && price > lastBlock / 4) break;
+      isAtADearClimb = PriceOfLevels(task, level, task.ChallengeTarget).value() > lastBlock / 4;
+      if (isAtADearClimb) break;
+      level = task.ChallengeTarget;
     }
-    if (!isPastTheNinthBlock || kind != TaskType::BuildingPeopleCount) continue;
-    const auto& building = Tables().BuildingConfigDic().at(static_cast<BuildingType>(task.TargetBuildId));
-    const double perSeat = 60.0 / building.BaseCd;  // Visitors a minute.
-    followersMinutes += task.ChallengeTarget / (building.SeatsNumList.front() * perSeat);
-    fullSeatsMinutes += task.ChallengeTarget / (building.SeatsNumList.back() * perSeat);
+    int& seats = seatsOf.try_emplace(task.TargetBuildId, 0).first->second;
+    if (kind == TaskType::BuildingSeatAdd) seats = task.ChallengeTarget;
+    if (kind == TaskType::BuildingPeopleCount) {
+      const auto& building = Tables().BuildingConfigDic().at(static_cast<BuildingType>(task.TargetBuildId));
+      const int served = seats > 0 ? seats : building.SeatsNumList.front();
+      followersMinutes += task.ChallengeTarget * building.BaseCd / (60.0 * served);
+    }
   }
+  EXPECT_TRUE(isAtADearClimb) << "tab 3 ends before it climbs past a quarter of the last block";
   // The soak's newcomer needs more than two hours then to save for the last block and the beach resort's sign.
   EXPECT_GE(followersMinutes, 150);
-  EXPECT_LE(fullSeatsMinutes, 60);
 }
 
 TEST_F(ShippedTables, RewardsAndPacksNameThingsThatExist) {

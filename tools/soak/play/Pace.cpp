@@ -68,7 +68,8 @@ int FacilityOf(const TaskItemLocalSaveData& task) {
   }
 }
 
-/// The facility that a bottleneck outside the attractions belongs to, as `FacilityOf` numbers it; zero for seats.
+/// The facility that a bottleneck outside the attractions belongs to, as `FacilityOf` numbers it; zero for seats. The
+/// gauge names the billboard whenever the city could take more cars, so that is where a task should point then.
 int FacilityOf(Bottleneck bottleneck) {
   switch (bottleneck) {
     case Bottleneck::Rooms: return 1;
