@@ -199,8 +199,8 @@ TEST_F(ShippedTables, TasksCanBeReachedInTheirOrderAndFillAllTabsToTheEnd) {
   EXPECT_THAT(tabsAfterLastBuilding, ElementsAre(1, 2, 3));
 }
 
-// Tab 2 ends by taking the hotel to its last level, with vending machines, boxes and lanes between the levels, so that
-// the tab still has work while the player saves for the last block, however fast the rest of the city grows.
+// Tab 2 ends by taking the hotel to its last level, so that the tab still has work however fast the rest of the city
+// grows.
 TEST_F(ShippedTables, TabTwoEndsAtTheHotelsLastLevel) {
   const ChallengeConfigModel* last = nullptr;
   for (const auto& task : Tables().TasksConfigList()) {
@@ -209,6 +209,27 @@ TEST_F(ShippedTables, TabTwoEndsAtTheHotelsLastLevel) {
   ASSERT_NE(last, nullptr);
   EXPECT_EQ(static_cast<TaskType>(last->ChallengeType), TaskType::HotelLvUpCount);
   EXPECT_EQ(last->ChallengeTarget, Tables().HotelConfigDic().back().first);
+}
+
+// From level 65 on, each of the hotel's levels costs more than half of the last block and brings two rooms. A player
+// who follows the tasks buys them as tab 2 names them, and then saves for the last block and the beach resort's sign
+// hours later. So tab 2 names them only at its end, once its vending machines, boxes and lanes are done.
+TEST_F(ShippedTables, TabTwoAsksForTheHotelsDearLevelsOnlyAtItsEnd) {
+  const double lastBlock = Tables().CityConfigDic().at(10).CityUnlockCost.CurrentDoubleNumber();
+  int hotel = 1;
+  std::optional<int> firstDear;
+  for (const auto& task : Tables().TasksConfigList()) {
+    if (task.posTab != 2 || task.guideMission == 1) continue;
+    SCOPED_TRACE(task.ChallengeId);
+    const bool isHotel = static_cast<TaskType>(task.ChallengeType) == TaskType::HotelLvUpCount;
+    if (firstDear) {
+      EXPECT_TRUE(isHotel) << "after the hotel's task " << *firstDear;
+    } else if (isHotel) {
+      if (PriceOfLevels(task, hotel, task.ChallengeTarget).value() > lastBlock / 2) firstDear = task.ChallengeId;
+      hotel = std::max(hotel, task.ChallengeTarget);
+    }
+  }
+  EXPECT_TRUE(firstDear.has_value());
 }
 
 // A task's cash is at most half of what its levels cost from those that the task before it asked, so that it never pays
