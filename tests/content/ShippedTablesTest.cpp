@@ -211,9 +211,9 @@ TEST_F(ShippedTables, TabTwoEndsAtTheHotelsLastLevel) {
   EXPECT_EQ(last->ChallengeTarget, Tables().HotelConfigDic().back().first);
 }
 
-// From level 65 on, each of the hotel's levels costs more than half of the last block and brings two rooms. A player
-// who follows the tasks buys them as tab 2 names them, and then saves for the last block and the beach resort's sign
-// hours later. So tab 2 names them only at its end, once its vending machines, boxes and lanes are done.
+// Past level 65, each of the hotel's levels costs more than half of the last block and brings two rooms. A player who
+// follows the tasks buys them as tab 2 names them, and then saves for the last block and the beach resort's sign hours
+// later. So tab 2 names them only at its end, once its vending machines, boxes and lanes are done.
 TEST_F(ShippedTables, TabTwoAsksForTheHotelsDearLevelsOnlyAtItsEnd) {
   const double lastBlock = Tables().CityConfigDic().at(10).CityUnlockCost.CurrentDoubleNumber();
   int hotel = 1;
@@ -229,7 +229,7 @@ TEST_F(ShippedTables, TabTwoAsksForTheHotelsDearLevelsOnlyAtItsEnd) {
       hotel = std::max(hotel, task.ChallengeTarget);
     }
   }
-  EXPECT_TRUE(firstDear.has_value());
+  EXPECT_TRUE(firstDear.has_value()) << "no hotel task on tab 2 costs more than half of the last block";
 }
 
 // A task's cash is at most half of what its levels cost from those that the task before it asked, so that it never pays
