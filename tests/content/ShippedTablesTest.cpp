@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -424,6 +425,59 @@ TEST_F(ShippedTables, TabOneNeverAsksForTwoSeatsMoreThanTheQueue) {
     }
   }
   EXPECT_GT(seatTasks, 0);
+}
+
+/// The blocks that the first three resets are priced to come with: a player is offered each while saving for one.
+constexpr std::array kBlocksOfTheResets{3, 5, 9};
+
+// A reset takes every attraction back to its first seats and queue places. A batch is taken from the queue, so seats
+// beyond its length stay empty while the attraction claims them, and the city earns a fraction of what the statistics
+// and every reward priced by them say. So from the block that a reset comes with, tab 3 asks for the seats of an
+// attraction that stood before it only once it has asked again for a queue that holds them, as tab 1 does: one seat
+// may wait for the next queue place, but never two.
+TEST_F(ShippedTables, TabThreeAsksForTheQueueBeforeTheSeatsThatAResetTookBack) {
+  std::map<int, int> queueOf;  // By attraction: the longest queue that tab 3 has asked for since the last reset.
+  int rebuiltUpTo = 0;         // The newest attraction that stood before that reset.
+  int seatTasks = 0;
+  for (const auto& task : Tables().TasksConfigList()) {
+    if (task.posTab != 3) continue;
+    const auto kind = static_cast<TaskType>(task.ChallengeType);
+    if (kind == TaskType::BuyPlot && std::ranges::count(kBlocksOfTheResets, task.ChallengeCityId) > 0) {
+      rebuiltUpTo = Tables().CityConfigDic().at(task.ChallengeCityId - 1).CanBuildIdList.back();
+      queueOf.clear();
+    }
+    if (task.TargetBuildId == 0 || task.TargetBuildId > rebuiltUpTo) continue;
+    const auto& queues = Tables().BuildingQueueConfigDic().at(static_cast<BuildingType>(task.TargetBuildId));
+    int& queue = queueOf.try_emplace(task.TargetBuildId, queues.front().QueueNum).first->second;
+    if (kind == TaskType::UpBuildingWaitingCount) queue = std::max(queue, task.ChallengeTarget);
+    if (kind != TaskType::BuildingSeatAdd) continue;
+    SCOPED_TRACE(task.ChallengeId);
+    EXPECT_LE(task.ChallengeTarget, queue + 1);
+    ++seatTasks;
+  }
+  EXPECT_GT(seatTasks, 0);
+}
+
+// A reset takes the billboard back to its first level too, where it brings less than half the cars of level 40, and
+// a player who follows the tasks raises it only when one asks. So tab 3 asks for the billboard again within a few
+// tasks of each block that a reset comes with. Otherwise, after the ninth block, it climbs the older attractions for
+// hours while too few cars come to fill them.
+TEST_F(ShippedTables, TabThreeAsksForTheBillboardSoonAfterAReset) {
+  constexpr int kMostTasksAfterTheBlock = 8;
+  std::optional<std::pair<int, int>> waiting;  // The block that a reset comes with, and the tasks of tab 3 since.
+  for (const auto& task : Tables().TasksConfigList()) {
+    if (task.posTab != 3) continue;
+    const auto kind = static_cast<TaskType>(task.ChallengeType);
+    if (waiting) ++waiting->second;
+    if (kind == TaskType::ADLvUpCount && waiting) {
+      EXPECT_LE(waiting->second, kMostTasksAfterTheBlock) << "after block " << waiting->first;
+      waiting.reset();
+    }
+    if (kind == TaskType::BuyPlot && std::ranges::count(kBlocksOfTheResets, task.ChallengeCityId) > 0) {
+      waiting = {task.ChallengeCityId, 0};
+    }
+  }
+  EXPECT_FALSE(waiting) << "no billboard task after block " << waiting->first;
 }
 
 // A player who follows the tasks buys whatever tab 1 names before the cash can grow, so what tab 1 asks of the newest
