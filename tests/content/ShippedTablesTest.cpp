@@ -432,28 +432,33 @@ constexpr std::array kBlocksOfTheResets{3, 5, 9};
 
 // A reset takes every attraction back to its first seats and queue places. A batch is taken from the queue, so seats
 // beyond its length stay empty while the attraction claims them, and the city earns a fraction of what the statistics
-// and every reward priced by them say. So from the block that a reset comes with, tab 3 asks for the seats of an
-// attraction that stood before it only once it has asked again for a queue that holds them, as tab 1 does: one seat
-// may wait for the next queue place, but never two.
-TEST_F(ShippedTables, TabThreeAsksForTheQueueBeforeTheSeatsThatAResetTookBack) {
-  std::map<int, int> queueOf;  // By attraction: the longest queue that tab 3 has asked for since the last reset.
-  int rebuiltUpTo = 0;         // The newest attraction that stood before that reset.
+// and every reward priced by them say. Where tab 3 stands when a player takes a reset depends on how the player spent,
+// so from the first reset's block on, tab 3 asks for an attraction's seats only straight after its queue, or after
+// other seats of it that came so: a reset can then fall only in the minutes between a queue and the seats that it
+// holds, not in the hours of other tasks. As on tab 1, one seat may wait for the next queue place, but never two.
+TEST_F(ShippedTables, TabThreeAsksForSeatsOnlyStraightAfterTheQueueThatHoldsThem) {
+  std::map<int, int> queueOf;  // By attraction: the longest queue that tab 3 has asked for.
+  const ChallengeConfigModel* before = nullptr;
+  bool isPastTheFirstReset = false;
   int seatTasks = 0;
   for (const auto& task : Tables().TasksConfigList()) {
     if (task.posTab != 3) continue;
     const auto kind = static_cast<TaskType>(task.ChallengeType);
-    if (kind == TaskType::BuyPlot && std::ranges::count(kBlocksOfTheResets, task.ChallengeCityId) > 0) {
-      rebuiltUpTo = Tables().CityConfigDic().at(task.ChallengeCityId - 1).CanBuildIdList.back();
-      queueOf.clear();
+    if (kind == TaskType::BuyPlot && task.ChallengeCityId == kBlocksOfTheResets.front()) isPastTheFirstReset = true;
+    if (kind == TaskType::UpBuildingWaitingCount) {
+      int& queue = queueOf[task.TargetBuildId];
+      queue = std::max(queue, task.ChallengeTarget);
     }
-    if (task.TargetBuildId == 0 || task.TargetBuildId > rebuiltUpTo) continue;
-    const auto& queues = Tables().BuildingQueueConfigDic().at(static_cast<BuildingType>(task.TargetBuildId));
-    int& queue = queueOf.try_emplace(task.TargetBuildId, queues.front().QueueNum).first->second;
-    if (kind == TaskType::UpBuildingWaitingCount) queue = std::max(queue, task.ChallengeTarget);
-    if (kind != TaskType::BuildingSeatAdd) continue;
-    SCOPED_TRACE(task.ChallengeId);
-    EXPECT_LE(task.ChallengeTarget, queue + 1);
-    ++seatTasks;
+    if (isPastTheFirstReset && kind == TaskType::BuildingSeatAdd) {
+      SCOPED_TRACE(task.ChallengeId);
+      ASSERT_NE(before, nullptr);
+      const auto kindBefore = static_cast<TaskType>(before->ChallengeType);
+      EXPECT_EQ(before->TargetBuildId, task.TargetBuildId);
+      EXPECT_TRUE(kindBefore == TaskType::UpBuildingWaitingCount || kindBefore == TaskType::BuildingSeatAdd);
+      EXPECT_LE(task.ChallengeTarget, queueOf[task.TargetBuildId] + 1);
+      ++seatTasks;
+    }
+    before = &task;
   }
   EXPECT_GT(seatTasks, 0);
 }
@@ -474,6 +479,8 @@ TEST_F(ShippedTables, TabThreeAsksForTheBillboardSoonAfterAReset) {
       waiting.reset();
     }
     if (kind == TaskType::BuyPlot && std::ranges::count(kBlocksOfTheResets, task.ChallengeCityId) > 0) {
+      EXPECT_FALSE(waiting) << "no billboard task between block " << waiting->first << " and block "
+                            << task.ChallengeCityId;
       waiting = {task.ChallengeCityId, 0};
     }
   }
