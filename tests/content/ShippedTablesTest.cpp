@@ -437,25 +437,26 @@ constexpr std::array kBlocksOfTheResets{3, 5, 9};
 // other seats of it that came so: a reset can then fall only in the minutes between a queue and the seats that it
 // holds, not in the hours of other tasks. As on tab 1, one seat may wait for the next queue place, but never two.
 TEST_F(ShippedTables, TabThreeAsksForSeatsOnlyStraightAfterTheQueueThatHoldsThem) {
-  std::map<int, int> queueOf;  // By attraction: the longest queue that tab 3 has asked for.
   const ChallengeConfigModel* before = nullptr;
+  std::optional<int> queue;  // What the queue task that heads the run of tasks at one attraction asks.
   bool isPastTheFirstReset = false;
   int seatTasks = 0;
   for (const auto& task : Tables().TasksConfigList()) {
     if (task.posTab != 3) continue;
     const auto kind = static_cast<TaskType>(task.ChallengeType);
     if (kind == TaskType::BuyPlot && task.ChallengeCityId == kBlocksOfTheResets.front()) isPastTheFirstReset = true;
+    const bool isAtTheSamePlace = before != nullptr && before->TargetBuildId == task.TargetBuildId;
     if (kind == TaskType::UpBuildingWaitingCount) {
-      int& queue = queueOf[task.TargetBuildId];
-      queue = std::max(queue, task.ChallengeTarget);
+      queue = task.ChallengeTarget;
+    } else if (kind != TaskType::BuildingSeatAdd || !isAtTheSamePlace) {
+      queue.reset();
     }
     if (isPastTheFirstReset && kind == TaskType::BuildingSeatAdd) {
       SCOPED_TRACE(task.ChallengeId);
-      ASSERT_NE(before, nullptr);
-      const auto kindBefore = static_cast<TaskType>(before->ChallengeType);
-      EXPECT_EQ(before->TargetBuildId, task.TargetBuildId);
-      EXPECT_TRUE(kindBefore == TaskType::UpBuildingWaitingCount || kindBefore == TaskType::BuildingSeatAdd);
-      EXPECT_LE(task.ChallengeTarget, queueOf[task.TargetBuildId] + 1);
+      EXPECT_TRUE(queue) << "seats that no queue task comes straight before";
+      if (queue) {
+        EXPECT_LE(task.ChallengeTarget, *queue + 1);
+      }
       ++seatTasks;
     }
     before = &task;
