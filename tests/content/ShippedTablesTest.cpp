@@ -535,6 +535,34 @@ TEST_F(ShippedTables, TabOneAsksLittleWhileThePlayerSavesForTheNextBlock) {
   }
 }
 
+// After the eighth block a player who follows the tasks saves for the science museum's sign, but buys whatever tab 3
+// names before the cash can grow. So no climb of an older attraction that tab 3 asks there costs more than three of
+// those signs. The car showroom's levels 200 to 275 cost fifteen, and such a player built the museum four hours after
+// its block instead of an hour and three quarters.
+TEST_F(ShippedTables, TabThreeLetsAFollowerSaveForTheScienceMuseum) {
+  constexpr double kMostSignsForAClimb = 3;
+  const double sign =
+      Tables().BuildingConfigDic().at(BuildingType::ScienceMuseum).UnlocBuildingCost.CurrentDoubleNumber();
+  std::map<int, int> levelOf;  // By attraction: the highest level that tab 3 has asked for so far.
+  int block = 1;
+  int climbs = 0;
+  for (const auto& task : Tables().TasksConfigList()) {
+    if (task.posTab != 3) continue;
+    const auto kind = static_cast<TaskType>(task.ChallengeType);
+    if (kind == TaskType::BuyPlot) block = task.ChallengeCityId;
+    if (block > 8) break;
+    if (kind != TaskType::BuildingUpLv) continue;
+    int& level = levelOf.try_emplace(task.TargetBuildId, 1).first->second;
+    if (block == 8) {
+      ++climbs;
+      EXPECT_LE(PriceOfLevels(task, level, task.ChallengeTarget).value(), kMostSignsForAClimb * sign)
+          << "task " << task.ChallengeId;
+    }
+    level = std::max(level, task.ChallengeTarget);
+  }
+  EXPECT_GT(climbs, 0);
+}
+
 // A player who follows the tasks buys whatever they name before the cash can grow. After the ninth block, tab 3 would
 // climb the older attractions through levels that each cost a good part of the last block, for a few percent more
 // income, and such a player would never save for it. So tab 3 first asks for visitors at an older attraction whose
