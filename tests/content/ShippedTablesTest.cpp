@@ -212,11 +212,12 @@ TEST_F(ShippedTables, TabTwoEndsAtTheHotelsLastLevel) {
   EXPECT_EQ(last->ChallengeTarget, Tables().HotelConfigDic().back().first);
 }
 
-// Past level 65, each of the hotel's levels costs more than half of the last block and brings two rooms. A player who
-// follows the tasks buys them as tab 2 names them, and then saves for the last block and the beach resort's sign hours
-// later. So tab 2 names them only at its end, once its vending machines, boxes and lanes are done.
+// Past level 60, each of the hotel's levels costs more than half of the ninth block, and past 65 more than half of the
+// last; the rooms of level 60 seldom hold the city back. A player who follows the tasks buys them as tab 2 names them,
+// and saves for those blocks only after. Asked before the ninth block, levels 61 and 62 took such a player up to four
+// hours. So tab 2 names them only at its end, once its vending machines, boxes and lanes are done.
 TEST_F(ShippedTables, TabTwoAsksForTheHotelsDearLevelsOnlyAtItsEnd) {
-  const double lastBlock = Tables().CityConfigDic().at(10).CityUnlockCost.CurrentDoubleNumber();
+  const double ninthBlock = Tables().CityConfigDic().at(9).CityUnlockCost.CurrentDoubleNumber();
   int hotel = 1;
   std::optional<int> firstDear;
   for (const auto& task : Tables().TasksConfigList()) {
@@ -226,11 +227,11 @@ TEST_F(ShippedTables, TabTwoAsksForTheHotelsDearLevelsOnlyAtItsEnd) {
     if (firstDear) {
       EXPECT_TRUE(isHotel) << "after the hotel's task " << *firstDear;
     } else if (isHotel) {
-      if (PriceOfLevels(task, hotel, task.ChallengeTarget).value() > lastBlock / 2) firstDear = task.ChallengeId;
+      if (PriceOfLevels(task, hotel, task.ChallengeTarget).value() > ninthBlock / 2) firstDear = task.ChallengeId;
       hotel = std::max(hotel, task.ChallengeTarget);
     }
   }
-  EXPECT_TRUE(firstDear.has_value()) << "no hotel task on tab 2 costs more than half of the last block";
+  EXPECT_TRUE(firstDear.has_value()) << "no hotel task on tab 2 costs more than half of the ninth block";
 }
 
 // A task's cash is at most half of what its levels cost from those that the task before it asked, so that it never pays
