@@ -213,9 +213,9 @@ TEST_F(ShippedTables, TabTwoEndsAtTheHotelsLastLevel) {
 }
 
 // Past level 60, each of the hotel's levels costs more than half of the ninth block, and past 65 more than half of the
-// last; the rooms of level 60 seldom hold the city back. A player who follows the tasks buys them as tab 2 names them,
-// and saves for those blocks only after. Asked before the ninth block, levels 61 and 62 took such a player up to four
-// hours. So tab 2 names them only at its end, once its vending machines, boxes and lanes are done.
+// last, and the rooms that they bring seldom hold the city back. A player who follows the tasks buys them as tab 2
+// names them, and saves for those blocks only after. Asked before the ninth block, levels 61 and 62 took such a player
+// three hours or more. So tab 2 names them only at its end, once its vending machines, boxes and lanes are done.
 TEST_F(ShippedTables, TabTwoAsksForTheHotelsDearLevelsOnlyAtItsEnd) {
   const double ninthBlock = Tables().CityConfigDic().at(9).CityUnlockCost.CurrentDoubleNumber();
   int hotel = 1;
