@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -404,6 +405,43 @@ TEST_F(ShippedTables, TheThirdResetStartsWithCashForTheScienceMuseumsQueueToo) {
     if (row.QueueNum < queue) price += row.QueueUpgradeCost.CurrentDoubleNumber();
   }
   EXPECT_GE(AutoTables().ResetConfigCSVAutoModelDic().at(4).reset_money.CurrentDoubleNumber(), price);
+}
+
+// The third reset comes while tab 1 climbs the science museum's last levels, and takes the museum back to its first
+// seats and queue places. A player who follows the tasks buys them again only once a task names them, so a task for the
+// museum's visitors that comes first is served two at a time: a thousand of them held such a player for two hours and
+// forty minutes, and the museum served no more than two at a time for as long.
+TEST_F(ShippedTables, TabOneAsksForTheScienceMuseumsVisitorsOnlyOnceItsSeatsAreBack) {
+  constexpr double kLongestWaitInMinutes = 120;
+  const int museum = IdOf(BuildingType::ScienceMuseum);
+  const auto& building = Tables().BuildingConfigDic().at(BuildingType::ScienceMuseum);
+  // Tab 1's tasks at the museum from its last level task on, until tab 1 moves on to the stock exchange.
+  std::vector<const ChallengeConfigModel*> tasks;
+  for (const auto& task : Tables().TasksConfigList()) {
+    if (task.posTab != 1 || task.TargetBuildId < museum) continue;
+    if (task.TargetBuildId > museum) break;
+    if (static_cast<TaskType>(task.ChallengeType) == TaskType::BuildingUpLv) tasks.clear();
+    tasks.push_back(&task);
+  }
+  ASSERT_FALSE(tasks.empty());
+  int seats = building.SeatsNumList.front();
+  int queue = Tables().BuildingQueueConfigDic().at(BuildingType::ScienceMuseum).front().QueueNum;
+  int visitorTasks = 0;
+  for (const auto* task : tasks) {
+    SCOPED_TRACE(task->ChallengeId);
+    switch (static_cast<TaskType>(task->ChallengeType)) {
+      case TaskType::BuildingSeatAdd: seats = std::max(seats, task->ChallengeTarget); break;
+      case TaskType::UpBuildingWaitingCount: queue = std::max(queue, task->ChallengeTarget); break;
+      case TaskType::BuildingPeopleCount: {
+        ++visitorTasks;
+        const double minutes = task->ChallengeTarget * building.BaseCd / (60.0 * std::min(seats, queue));
+        EXPECT_LE(minutes, kLongestWaitInMinutes) << "at " << std::min(seats, queue) << " seats";
+        break;
+      }
+      default: break;
+    }
+  }
+  EXPECT_GT(visitorTasks, 0);
 }
 
 // A batch is taken from the queue, so seats beyond its length stay empty while the attraction claims them, and a player
