@@ -410,12 +410,12 @@ TEST_F(ShippedTables, TheThirdResetStartsWithCashForTheScienceMuseumsQueueToo) {
 // The third reset comes while tab 1 climbs the science museum's last levels, and takes the museum back to its first
 // seats and queue places. A player who follows the tasks buys them again only once a task names them, so a task for the
 // museum's visitors that comes first is served two at a time: a thousand of them held such a player for two hours and
-// forty minutes, and the museum served no more than two at a time for as long.
+// forty minutes. The estimate leaves out the toys and speed-ups that shorten it.
 TEST_F(ShippedTables, TabOneAsksForTheScienceMuseumsVisitorsOnlyOnceItsSeatsAreBack) {
   constexpr double kLongestWaitInMinutes = 120;
   const int museum = IdOf(BuildingType::ScienceMuseum);
   const auto& building = Tables().BuildingConfigDic().at(BuildingType::ScienceMuseum);
-  // Tab 1's tasks at the museum from its last level task on, until tab 1 moves on to the stock exchange.
+  // Tab 1's tasks at the museum from its last level task on, until tab 1 moves on to a later attraction.
   std::vector<const ChallengeConfigModel*> tasks;
   for (const auto& task : Tables().TasksConfigList()) {
     if (task.posTab != 1 || task.TargetBuildId < museum) continue;
