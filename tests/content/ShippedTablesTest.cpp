@@ -235,6 +235,37 @@ TEST_F(ShippedTables, TabTwoAsksForTheHotelsDearLevelsOnlyAtItsEnd) {
   EXPECT_TRUE(firstDear.has_value()) << "no hotel task on tab 2 costs more than half of the ninth block";
 }
 
+// A player who follows the tasks takes the third reset about when tab 2 asks for the hotel's levels 57 to 60. The reset
+// takes the hotel back to its first rooms and the toll to one lane, and such a player buys them back only once tab 2
+// names them, while the science museum's eight seats wait for the cars. A box waits on gold, which comes in slowly: at
+// one, the rebuilt city stood at the hotel's first level for up to an hour and three quarters. So from the hotel's
+// level 56 to its level 60, tab 2 asks for no box, and the lanes come straight after each hotel task.
+TEST_F(ShippedTables, TabTwoLeadsTheRebuiltCityAfterTheThirdReset) {
+  constexpr int kFirst = 56;
+  constexpr int kLast = 60;
+  const ChallengeConfigModel* before = nullptr;
+  int hotel = 1;  // The highest level that tab 2 has asked for so far.
+  int hotelTasks = 0;
+  for (const auto& task : Tables().TasksConfigList()) {
+    if (task.posTab != 2 || task.guideMission == 1) continue;
+    SCOPED_TRACE(task.ChallengeId);
+    const auto kind = static_cast<TaskType>(task.ChallengeType);
+    if (hotel >= kFirst && hotel < kLast) {
+      EXPECT_NE(task.ChallengeType, static_cast<int>(TaskType::OpenBoxCount)) << "a box";
+    }
+    if (hotel > kFirst && hotel <= kLast && before->ChallengeType == static_cast<int>(TaskType::HotelLvUpCount)) {
+      EXPECT_EQ(task.ChallengeType, static_cast<int>(TaskType::EmployPeople))
+          << "no lanes after the hotel's level " << before->ChallengeTarget;
+    }
+    if (kind == TaskType::HotelLvUpCount) {
+      hotel = std::max(hotel, task.ChallengeTarget);
+      hotelTasks += hotel > kFirst && hotel <= kLast;
+    }
+    before = &task;
+  }
+  EXPECT_GT(hotelTasks, 0);
+}
+
 // A task's cash is at most half of what its levels cost from those that the task before it asked, so that it never pays
 // more than it asks, and finishing it early is no shortcut. The tutorial's tasks are a welcome, and may pay more.
 TEST_F(ShippedTables, NoTaskPaysMoreCashThanHalfOfItsLevels) {
@@ -371,6 +402,49 @@ double PriceOfTheCityUpTo(BuildingType last) {
   return price;
 }
 
+/// Where tab 1 holds a player who follows the tasks until they can take the third reset. Such a player buys whatever
+/// the running tasks name while the cash allows, tab 1 first, so the cash grows to the reset's price only once the next
+/// step of tab 1's task at the science museum costs more. Null where no such step comes before tab 1 moves on.
+const ChallengeConfigModel* TaskOfTheThirdReset() {
+  auto& tables = CsvReaderManager::Instance();
+  const double reset =
+      AutoCsvReaderManager::Instance().ResetConfigCSVAutoModelDic().at(3).reset_cost_num.CurrentDoubleNumber();
+  const int museum = IdOf(BuildingType::ScienceMuseum);
+  const auto& building = tables.BuildingConfigDic().at(BuildingType::ScienceMuseum);
+  const auto& queues = tables.BuildingQueueConfigDic().at(BuildingType::ScienceMuseum);
+  int level = 1;
+  size_t seatRow = 0;
+  size_t queueRow = 0;
+  double step = 0;  // The price of what was bought last.
+  const auto climbTo = [&](int target) {
+    for (; level < target && step <= reset; ++level) {
+      step = building.BaseUpgradeCost.CurrentDoubleNumber() * std::pow(building.UpgradeCostCoefficient, level - 1);
+    }
+  };
+  for (const auto& task : tables.TasksConfigList()) {
+    if (task.posTab != 1 || task.TargetBuildId < museum) continue;
+    if (task.TargetBuildId > museum) break;
+    switch (static_cast<TaskType>(task.ChallengeType)) {
+      case TaskType::BuildingUpLv: climbTo(task.ChallengeTarget); break;
+      case TaskType::BuildingSeatAdd:
+        // A seat that needs a higher level has the levels bought first.
+        for (; building.SeatsNumList.at(seatRow) < task.ChallengeTarget && step <= reset; ++seatRow) {
+          climbTo(building.SeatsUpgradeLimitLevelList.at(seatRow));
+          if (step <= reset) step = building.SeatsUpgradeCostList.at(seatRow).CurrentDoubleNumber();
+        }
+        break;
+      case TaskType::UpBuildingWaitingCount:
+        for (; queues.at(queueRow).QueueNum < task.ChallengeTarget && step <= reset; ++queueRow) {
+          step = queues.at(queueRow).QueueUpgradeCost.CurrentDoubleNumber();
+        }
+        break;
+      default: break;
+    }
+    if (step > reset) return &task;
+  }
+  return nullptr;
+}
+
 // A reset takes the city back to its first block. The starting cash of the first three buys back the blocks and signs
 // of what stood when a player who follows the tasks is offered that reset. Otherwise the reset leaves them with
 // attractions at level 1 that no task asks to raise again, and a city that earns tens of thousands of times less.
@@ -383,10 +457,10 @@ TEST_F(ShippedTables, TheFirstThreeResetsStartWithCashThatBuysBackTheCityBeforeT
   }
 }
 
-// A player who follows the tasks is offered the third reset while tab 1 climbs the science museum. The reset takes the
-// museum's queue back to its first row, and its levels to 1. A level task climbs again from level 1 on what the city
-// earns there, but a queue task waits for its whole price, so the starting cash must buy back the city and the queue
-// that tab 1 asks of the museum. Otherwise the tasks leave every attraction at level 1 for hours.
+// A player who follows the tasks is offered the third reset while tab 1 stands at the science museum. The reset takes
+// the museum's queue back to its first row, and its levels to 1. A level task climbs again from level 1 on what the
+// city earns there, but a queue task waits for its whole price, so the starting cash must buy back the city and the
+// queue that tab 1 asks of the museum. Otherwise the tasks leave every attraction at level 1 for hours.
 TEST_F(ShippedTables, TheThirdResetStartsWithCashForTheScienceMuseumsQueueToo) {
   using enum BuildingType;
   double price = PriceOfTheCityUpTo(ScienceMuseum);
@@ -407,23 +481,23 @@ TEST_F(ShippedTables, TheThirdResetStartsWithCashForTheScienceMuseumsQueueToo) {
   EXPECT_GE(AutoTables().ResetConfigCSVAutoModelDic().at(4).reset_money.CurrentDoubleNumber(), price);
 }
 
-// The third reset comes while tab 1 climbs the science museum's last levels, and takes the museum back to its first
-// seats and queue places. A player who follows the tasks buys them again only once a task names them, so a task for the
-// museum's visitors that comes first is served two at a time: a thousand of them held such a player for two hours and
-// forty minutes. The estimate leaves out the toys and speed-ups that shorten it.
+// The third reset comes while tab 1 holds a player who follows the tasks at the science museum, and takes the museum
+// back to its first seats and queue places. Such a player buys them again only once a task names them, so a task for
+// the museum's visitors that comes first is served two at a time: a thousand of them held such a player for two hours
+// and forty minutes. The estimate leaves out the toys and speed-ups that shorten it.
 TEST_F(ShippedTables, TabOneAsksForTheScienceMuseumsVisitorsOnlyOnceItsSeatsAreBack) {
   constexpr double kLongestWaitInMinutes = 120;
   const int museum = IdOf(BuildingType::ScienceMuseum);
   const auto& building = Tables().BuildingConfigDic().at(BuildingType::ScienceMuseum);
-  // Tab 1's tasks at the museum from its last level task on, until tab 1 moves on to a later attraction.
+  const ChallengeConfigModel* reset = TaskOfTheThirdReset();
+  ASSERT_NE(reset, nullptr);
+  // Tab 1's tasks at the museum from the one of the reset on, until tab 1 moves on to a later attraction.
   std::vector<const ChallengeConfigModel*> tasks;
   for (const auto& task : Tables().TasksConfigList()) {
     if (task.posTab != 1 || task.TargetBuildId < museum) continue;
     if (task.TargetBuildId > museum) break;
-    if (static_cast<TaskType>(task.ChallengeType) == TaskType::BuildingUpLv) tasks.clear();
-    tasks.push_back(&task);
+    if (&task == reset || !tasks.empty()) tasks.push_back(&task);
   }
-  ASSERT_FALSE(tasks.empty());
   int seats = building.SeatsNumList.front();
   int queue = Tables().BuildingQueueConfigDic().at(BuildingType::ScienceMuseum).front().QueueNum;
   int visitorTasks = 0;
@@ -442,6 +516,35 @@ TEST_F(ShippedTables, TabOneAsksForTheScienceMuseumsVisitorsOnlyOnceItsSeatsAreB
     }
   }
   EXPECT_GT(visitorTasks, 0);
+}
+
+// A player who follows the tasks takes the third reset where tab 1 holds them at the science museum. At a level, that
+// came only after hours of climbing, and the same task then climbed the museum again on its first two seats, while tab
+// 3 waited three hours for the ninth block. At a seat that costs more than the reset, the reset comes within a quarter
+// of an hour and the task buys the seats back first; tab 1 then asks for the queue that holds them before it climbs.
+TEST_F(ShippedTables, TabOneHoldsAFollowerForTheThirdResetAtTheScienceMuseumsSeats) {
+  const int museum = IdOf(BuildingType::ScienceMuseum);
+  const ChallengeConfigModel* reset = TaskOfTheThirdReset();
+  ASSERT_NE(reset, nullptr);
+  ASSERT_EQ(reset->ChallengeType, static_cast<int>(TaskType::BuildingSeatAdd))
+      << "the reset at task " << reset->ChallengeId;
+  int queue = Tables().BuildingQueueConfigDic().at(BuildingType::ScienceMuseum).front().QueueNum;
+  const ChallengeConfigModel* climb = nullptr;  // Tab 1's first level task after the reset.
+  bool isAfterTheReset = false;
+  for (const auto& task : Tables().TasksConfigList()) {
+    if (task.posTab != 1) continue;
+    if (isAfterTheReset && static_cast<TaskType>(task.ChallengeType) == TaskType::BuildingUpLv) {
+      climb = &task;
+      break;
+    }
+    if (isAfterTheReset && task.TargetBuildId == museum &&
+        static_cast<TaskType>(task.ChallengeType) == TaskType::UpBuildingWaitingCount) {
+      queue = std::max(queue, task.ChallengeTarget);
+    }
+    isAfterTheReset |= &task == reset;
+  }
+  ASSERT_NE(climb, nullptr);
+  EXPECT_GE(queue, reset->ChallengeTarget) << "before task " << climb->ChallengeId;
 }
 
 // A batch is taken from the queue, so seats beyond its length stay empty while the attraction claims them, and a player
