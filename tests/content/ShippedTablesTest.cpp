@@ -238,8 +238,9 @@ TEST_F(ShippedTables, TabTwoAsksForTheHotelsDearLevelsOnlyAtItsEnd) {
 // A player who follows the tasks takes the third reset about when tab 2 asks for the hotel's levels 57 to 60. The reset
 // takes the hotel back to its first rooms and the toll to one lane, and such a player buys them back only once tab 2
 // names them, while the science museum's eight seats wait for the cars. A box waits on gold, which comes in slowly: at
-// one, the rebuilt city stood at the hotel's first level for up to an hour and three quarters. So from the hotel's
-// level 56 to its level 60, tab 2 asks for no box, and the lanes come straight after each hotel task.
+// such a box, the rebuilt city stood at the hotel's first level for up to an hour and three quarters. So from the
+// hotel's level 56 to its level 60, tab 2 asks for no box, and the lanes come straight after each hotel task from level
+// 57 on.
 TEST_F(ShippedTables, TabTwoLeadsTheRebuiltCityAfterTheThirdReset) {
   constexpr int kFirst = 56;
   constexpr int kLast = 60;
@@ -402,10 +403,16 @@ double PriceOfTheCityUpTo(BuildingType last) {
   return price;
 }
 
-/// Where tab 1 holds a player who follows the tasks until they can take the third reset. Such a player buys whatever
-/// the running tasks name while the cash allows, tab 1 first, so the cash grows to the reset's price only once the next
-/// step of tab 1's task at the science museum costs more. Null where no such step comes before tab 1 moves on.
-const ChallengeConfigModel* TaskOfTheThirdReset() {
+/// Where tab 1 holds a player who follows the tasks until they can take the third reset, and what its step is.
+struct HoldForTheReset {
+  const ChallengeConfigModel* task = nullptr;
+  TaskType step = TaskType::BuildingUpLv;  ///< A level, a seat or a queue place.
+};
+
+/// Such a player buys whatever the running tasks name while the cash allows, tab 1 first, so the cash grows to the
+/// reset's price only once the next step of tab 1's task at the science museum costs more, before toys. Holds no task
+/// where no such step comes before tab 1 moves on.
+HoldForTheReset HoldOfTheThirdReset() {
   auto& tables = CsvReaderManager::Instance();
   const double reset =
       AutoCsvReaderManager::Instance().ResetConfigCSVAutoModelDic().at(3).reset_cost_num.CurrentDoubleNumber();
@@ -415,10 +422,12 @@ const ChallengeConfigModel* TaskOfTheThirdReset() {
   int level = 1;
   size_t seatRow = 0;
   size_t queueRow = 0;
-  double step = 0;  // The price of what was bought last.
+  double step = 0;                         // The price of what was bought last.
+  TaskType kind = TaskType::BuildingUpLv;  // And what it was.
   const auto climbTo = [&](int target) {
     for (; level < target && step <= reset; ++level) {
       step = building.BaseUpgradeCost.CurrentDoubleNumber() * std::pow(building.UpgradeCostCoefficient, level - 1);
+      kind = TaskType::BuildingUpLv;
     }
   };
   for (const auto& task : tables.TasksConfigList()) {
@@ -430,19 +439,22 @@ const ChallengeConfigModel* TaskOfTheThirdReset() {
         // A seat that needs a higher level has the levels bought first.
         for (; building.SeatsNumList.at(seatRow) < task.ChallengeTarget && step <= reset; ++seatRow) {
           climbTo(building.SeatsUpgradeLimitLevelList.at(seatRow));
-          if (step <= reset) step = building.SeatsUpgradeCostList.at(seatRow).CurrentDoubleNumber();
+          if (step > reset) break;
+          step = building.SeatsUpgradeCostList.at(seatRow).CurrentDoubleNumber();
+          kind = TaskType::BuildingSeatAdd;
         }
         break;
       case TaskType::UpBuildingWaitingCount:
         for (; queues.at(queueRow).QueueNum < task.ChallengeTarget && step <= reset; ++queueRow) {
           step = queues.at(queueRow).QueueUpgradeCost.CurrentDoubleNumber();
+          kind = TaskType::UpBuildingWaitingCount;
         }
         break;
       default: break;
     }
-    if (step > reset) return &task;
+    if (step > reset) return {&task, kind};
   }
-  return nullptr;
+  return {};
 }
 
 // A reset takes the city back to its first block. The starting cash of the first three buys back the blocks and signs
@@ -460,7 +472,8 @@ TEST_F(ShippedTables, TheFirstThreeResetsStartWithCashThatBuysBackTheCityBeforeT
 // A player who follows the tasks is offered the third reset while tab 1 stands at the science museum. The reset takes
 // the museum's queue back to its first row, and its levels to 1. A level task climbs again from level 1 on what the
 // city earns there, but a queue task waits for its whole price, so the starting cash must buy back the city and the
-// queue that tab 1 asks of the museum. Otherwise the tasks leave every attraction at level 1 for hours.
+// queue that tab 1 asks of the museum. Otherwise the tasks leave every attraction at level 1 for hours. The seats that
+// tab 1 asks first after the reset are bought a step at a time, the last of them from what the city earns.
 TEST_F(ShippedTables, TheThirdResetStartsWithCashForTheScienceMuseumsQueueToo) {
   using enum BuildingType;
   double price = PriceOfTheCityUpTo(ScienceMuseum);
@@ -489,7 +502,7 @@ TEST_F(ShippedTables, TabOneAsksForTheScienceMuseumsVisitorsOnlyOnceItsSeatsAreB
   constexpr double kLongestWaitInMinutes = 120;
   const int museum = IdOf(BuildingType::ScienceMuseum);
   const auto& building = Tables().BuildingConfigDic().at(BuildingType::ScienceMuseum);
-  const ChallengeConfigModel* reset = TaskOfTheThirdReset();
+  const ChallengeConfigModel* reset = HoldOfTheThirdReset().task;
   ASSERT_NE(reset, nullptr);
   // Tab 1's tasks at the museum from the one of the reset on, until tab 1 moves on to a later attraction.
   std::vector<const ChallengeConfigModel*> tasks;
@@ -524,9 +537,10 @@ TEST_F(ShippedTables, TabOneAsksForTheScienceMuseumsVisitorsOnlyOnceItsSeatsAreB
 // of an hour and the task buys the seats back first; tab 1 then asks for the queue that holds them before it climbs.
 TEST_F(ShippedTables, TabOneHoldsAFollowerForTheThirdResetAtTheScienceMuseumsSeats) {
   const int museum = IdOf(BuildingType::ScienceMuseum);
-  const ChallengeConfigModel* reset = TaskOfTheThirdReset();
+  const HoldForTheReset hold = HoldOfTheThirdReset();
+  const ChallengeConfigModel* reset = hold.task;
   ASSERT_NE(reset, nullptr);
-  ASSERT_EQ(reset->ChallengeType, static_cast<int>(TaskType::BuildingSeatAdd))
+  ASSERT_EQ(static_cast<int>(hold.step), static_cast<int>(TaskType::BuildingSeatAdd))
       << "the reset at task " << reset->ChallengeId;
   int queue = Tables().BuildingQueueConfigDic().at(BuildingType::ScienceMuseum).front().QueueNum;
   const ChallengeConfigModel* climb = nullptr;  // Tab 1's first level task after the reset.
