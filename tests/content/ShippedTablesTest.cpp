@@ -153,17 +153,20 @@ int HighestTarget(const ChallengeConfigModel& task) {
   }
 }
 
+/// What it costs to take an attraction from a level to the next, before toys.
+double PriceOfLevel(const BuildingConfigModel& building, int level) {
+  return building.BaseUpgradeCost.CurrentDoubleNumber() * std::pow(building.UpgradeCostCoefficient, level - 1);
+}
+
 /// What it costs to take a place from one level to a higher one, before toys; none where the task is about no level.
 std::optional<double> PriceOfLevels(const ChallengeConfigModel& task, int from, int to) {
   auto& tables = CsvReaderManager::Instance();
   double price = 0;
   for (int level = from; level < to; ++level) {
     switch (static_cast<TaskType>(task.ChallengeType)) {
-      case TaskType::BuildingUpLv: {
-        const auto& building = tables.BuildingConfigDic().at(static_cast<BuildingType>(task.TargetBuildId));
-        price += building.BaseUpgradeCost.CurrentDoubleNumber() * std::pow(building.UpgradeCostCoefficient, level - 1);
+      case TaskType::BuildingUpLv:
+        price += PriceOfLevel(tables.BuildingConfigDic().at(static_cast<BuildingType>(task.TargetBuildId)), level);
         break;
-      }
       case TaskType::HotelLvUpCount:
         price += tables.HotelConfigDic().at(level).UpgradeCoast.CurrentDoubleNumber();
         break;
@@ -426,7 +429,7 @@ HoldForTheReset HoldOfTheThirdReset() {
   TaskType kind = TaskType::BuildingUpLv;  // And what it was.
   const auto climbTo = [&](int target) {
     for (; level < target && step <= reset; ++level) {
-      step = building.BaseUpgradeCost.CurrentDoubleNumber() * std::pow(building.UpgradeCostCoefficient, level - 1);
+      step = PriceOfLevel(building, level);
       kind = TaskType::BuildingUpLv;
     }
   };
