@@ -285,10 +285,82 @@ TEST_F(ShippedTables, NoTaskPaysMoreCashThanHalfOfItsLevels) {
   }
 }
 
+/// The blocks that the first three resets are priced to come with: a player is offered each while saving for one.
+constexpr std::array kBlocksOfTheResets{3, 5, 9};
+
+/// Where tab 1 holds a player who follows the tasks until they can take the third reset, and what its step is.
+struct HoldForTheReset {
+  const ChallengeConfigModel* task = nullptr;
+  TaskType step = TaskType::BuildingUpLv;  ///< A level, a seat or a queue place.
+};
+
+/// Such a player buys whatever the running tasks name while the cash allows, tab 1 first, so the cash grows to the
+/// reset's price only once the next step of tab 1's task at the science museum costs more, before toys. Holds no task
+/// where no such step comes before tab 1 moves on.
+HoldForTheReset HoldOfTheThirdReset() {
+  auto& tables = CsvReaderManager::Instance();
+  const double reset =
+      AutoCsvReaderManager::Instance().ResetConfigCSVAutoModelDic().at(3).reset_cost_num.CurrentDoubleNumber();
+  const int museum = IdOf(BuildingType::ScienceMuseum);
+  const auto& building = tables.BuildingConfigDic().at(BuildingType::ScienceMuseum);
+  const auto& queues = tables.BuildingQueueConfigDic().at(BuildingType::ScienceMuseum);
+  int level = 1;
+  size_t seatRow = 0;
+  size_t queueRow = 0;
+  double step = 0;                         // The price of what was bought last.
+  TaskType kind = TaskType::BuildingUpLv;  // And what it was.
+  const auto climbTo = [&](int target) {
+    for (; level < target && step <= reset; ++level) {
+      step = PriceOfLevel(building, level);
+      kind = TaskType::BuildingUpLv;
+    }
+  };
+  for (const auto& task : tables.TasksConfigList()) {
+    if (task.posTab != 1 || task.TargetBuildId < museum) continue;
+    if (task.TargetBuildId > museum) break;
+    switch (static_cast<TaskType>(task.ChallengeType)) {
+      case TaskType::BuildingUpLv: climbTo(task.ChallengeTarget); break;
+      case TaskType::BuildingSeatAdd:
+        // A seat that needs a higher level has the levels bought first.
+        for (; building.SeatsNumList.at(seatRow) < task.ChallengeTarget && step <= reset; ++seatRow) {
+          climbTo(building.SeatsUpgradeLimitLevelList.at(seatRow));
+          if (step > reset) break;
+          step = building.SeatsUpgradeCostList.at(seatRow).CurrentDoubleNumber();
+          kind = TaskType::BuildingSeatAdd;
+        }
+        break;
+      case TaskType::UpBuildingWaitingCount:
+        for (; queues.at(queueRow).QueueNum < task.ChallengeTarget && step <= reset; ++queueRow) {
+          step = queues.at(queueRow).QueueUpgradeCost.CurrentDoubleNumber();
+          kind = TaskType::UpBuildingWaitingCount;
+        }
+        break;
+      default: break;
+    }
+    if (step > reset) return {&task, kind};
+  }
+  return {};
+}
+
+/// Tab 1's task after the one at which a player who follows the tasks takes the third reset.
+const ChallengeConfigModel* TabOneAfterTheThirdReset() {
+  const ChallengeConfigModel* reset = HoldOfTheThirdReset().task;
+  bool isAfterTheReset = false;
+  for (const auto& task : CsvReaderManager::Instance().TasksConfigList()) {
+    if (task.posTab != 1) continue;
+    if (isAfterTheReset) return &task;
+    isAfterTheReset = &task == reset;
+  }
+  return nullptr;
+}
+
 // Two running tasks never send the player to one place: the hotel, the billboard and the toll station each have their
 // tasks on one tab, and tab 3 returns to an attraction only once a block beyond it is bought, when tab 1 has moved on.
+// Only the billboard's first levels come on tab 1, straight after the third reset, while tab 3 waits for the ninth
+// block.
 TEST_F(ShippedTables, TabsNeverAskForOnePlaceAtOnce) {
   using enum TaskType;
+  const ChallengeConfigModel* afterTheReset = TabOneAfterTheThirdReset();
   const std::map<TaskType, std::string> places{{HotelLvUpCount, "hotel"},
                                                {ADLvUpCount, "billboard"},
                                                {XingXiaoCount, "billboard"},
@@ -300,7 +372,7 @@ TEST_F(ShippedTables, TabsNeverAskForOnePlaceAtOnce) {
     if (task.guideMission == 1) continue;
     SCOPED_TRACE(task.ChallengeId);
     const auto kind = static_cast<TaskType>(task.ChallengeType);
-    if (places.contains(kind)) tabsOf[places.at(kind)].insert(task.posTab);
+    if (places.contains(kind) && &task != afterTheReset) tabsOf[places.at(kind)].insert(task.posTab);
     if (task.posTab == 2) {
       EXPECT_EQ(task.TargetBuildId, 0);
     }
@@ -357,13 +429,15 @@ TEST_F(ShippedTables, TabOneTakesTheScienceMuseumToLevel125BeforeTheLastAttracti
 }
 
 // A task that asks no more of its place than an earlier one did comes complete and pays for nothing; only the lanes,
-// which a reset takes back to one, are asked for again. Counters start afresh with each task, and ask for no fewer.
+// which a reset takes back to one, are asked for again, and the billboard straight after the third reset. Counters
+// start afresh with each task, and ask for no fewer.
 TEST_F(ShippedTables, EachTaskAsksMoreOfItsPlaceThanTheOneBefore) {
   using enum TaskType;
+  const ChallengeConfigModel* afterTheReset = TabOneAfterTheThirdReset();
   std::map<std::pair<TaskType, int>, int> askedOf;
   for (const auto& task : Tables().TasksConfigList()) {
     const auto kind = static_cast<TaskType>(task.ChallengeType);
-    if (kind == CreatBuilding || kind == BuyPlot || kind == EmployPeople) continue;
+    if (kind == CreatBuilding || kind == BuyPlot || kind == EmployPeople || &task == afterTheReset) continue;
     SCOPED_TRACE(task.ChallengeId);
     int& asked = askedOf[{kind, task.TargetBuildId}];
     if (IsCounter(kind)) {
@@ -404,60 +478,6 @@ double PriceOfTheCityUpTo(BuildingType last) {
     price += tables.BuildingConfigDic().at(static_cast<BuildingType>(id)).UnlocBuildingCost.CurrentDoubleNumber();
   }
   return price;
-}
-
-/// Where tab 1 holds a player who follows the tasks until they can take the third reset, and what its step is.
-struct HoldForTheReset {
-  const ChallengeConfigModel* task = nullptr;
-  TaskType step = TaskType::BuildingUpLv;  ///< A level, a seat or a queue place.
-};
-
-/// Such a player buys whatever the running tasks name while the cash allows, tab 1 first, so the cash grows to the
-/// reset's price only once the next step of tab 1's task at the science museum costs more, before toys. Holds no task
-/// where no such step comes before tab 1 moves on.
-HoldForTheReset HoldOfTheThirdReset() {
-  auto& tables = CsvReaderManager::Instance();
-  const double reset =
-      AutoCsvReaderManager::Instance().ResetConfigCSVAutoModelDic().at(3).reset_cost_num.CurrentDoubleNumber();
-  const int museum = IdOf(BuildingType::ScienceMuseum);
-  const auto& building = tables.BuildingConfigDic().at(BuildingType::ScienceMuseum);
-  const auto& queues = tables.BuildingQueueConfigDic().at(BuildingType::ScienceMuseum);
-  int level = 1;
-  size_t seatRow = 0;
-  size_t queueRow = 0;
-  double step = 0;                         // The price of what was bought last.
-  TaskType kind = TaskType::BuildingUpLv;  // And what it was.
-  const auto climbTo = [&](int target) {
-    for (; level < target && step <= reset; ++level) {
-      step = PriceOfLevel(building, level);
-      kind = TaskType::BuildingUpLv;
-    }
-  };
-  for (const auto& task : tables.TasksConfigList()) {
-    if (task.posTab != 1 || task.TargetBuildId < museum) continue;
-    if (task.TargetBuildId > museum) break;
-    switch (static_cast<TaskType>(task.ChallengeType)) {
-      case TaskType::BuildingUpLv: climbTo(task.ChallengeTarget); break;
-      case TaskType::BuildingSeatAdd:
-        // A seat that needs a higher level has the levels bought first.
-        for (; building.SeatsNumList.at(seatRow) < task.ChallengeTarget && step <= reset; ++seatRow) {
-          climbTo(building.SeatsUpgradeLimitLevelList.at(seatRow));
-          if (step > reset) break;
-          step = building.SeatsUpgradeCostList.at(seatRow).CurrentDoubleNumber();
-          kind = TaskType::BuildingSeatAdd;
-        }
-        break;
-      case TaskType::UpBuildingWaitingCount:
-        for (; queues.at(queueRow).QueueNum < task.ChallengeTarget && step <= reset; ++queueRow) {
-          step = queues.at(queueRow).QueueUpgradeCost.CurrentDoubleNumber();
-          kind = TaskType::UpBuildingWaitingCount;
-        }
-        break;
-      default: break;
-    }
-    if (step > reset) return {&task, kind};
-  }
-  return {};
 }
 
 // A reset takes the city back to its first block. The starting cash of the first three buys back the blocks and signs
@@ -534,6 +554,28 @@ TEST_F(ShippedTables, TabOneAsksForTheScienceMuseumsVisitorsOnlyOnceItsSeatsAreB
   EXPECT_GT(visitorTasks, 0);
 }
 
+// The third reset takes the billboard back to its first level, where it brings less than half the cars, and tab 3
+// asks for it again only after the ninth block, an hour or so later: its levels above 30 cost about the whole starting
+// cash, for a tenth of a car a minute each. Its first levels cost next to nothing, so tab 1 asks for them straight
+// after the task at which a player who follows the tasks takes that reset, and most of the cars come back within
+// minutes.
+TEST_F(ShippedTables, TabOneBringsTheBillboardBackStraightAfterTheThirdReset) {
+  const ChallengeConfigModel* after = TabOneAfterTheThirdReset();
+  ASSERT_NE(after, nullptr);
+  ASSERT_EQ(after->ChallengeType, static_cast<int>(TaskType::ADLvUpCount)) << "task " << after->ChallengeId;
+  int before = 1;  // The billboard's level before the reset: the highest that tab 3 asks before the ninth block.
+  for (const auto& task : Tables().TasksConfigList()) {
+    if (task.posTab != 3) continue;
+    const auto kind = static_cast<TaskType>(task.ChallengeType);
+    if (kind == TaskType::BuyPlot && task.ChallengeCityId == kBlocksOfTheResets.back()) break;
+    if (kind == TaskType::ADLvUpCount) before = std::max(before, task.ChallengeTarget);
+  }
+  const auto& billboard = Tables().BillboardConfigDic();
+  EXPECT_GE(billboard.at(after->ChallengeTarget).CarGet, 0.85 * billboard.at(before).CarGet) << "level " << before;
+  const double startingCash = AutoTables().ResetConfigCSVAutoModelDic().at(4).reset_money.CurrentDoubleNumber();
+  EXPECT_LT(PriceOfLevels(*after, 1, after->ChallengeTarget).value(), startingCash / 1000);
+}
+
 // A player who follows the tasks takes the third reset where tab 1 holds them at the science museum. At a level, that
 // came only after hours of climbing, and the same task then climbed the museum again on its first two seats, while tab
 // 3 waited three hours for the ninth block. At a seat that costs more than the reset, the reset comes within a quarter
@@ -585,9 +627,6 @@ TEST_F(ShippedTables, TabOneNeverAsksForTwoSeatsMoreThanTheQueue) {
   }
   EXPECT_GT(seatTasks, 0);
 }
-
-/// The blocks that the first three resets are priced to come with: a player is offered each while saving for one.
-constexpr std::array kBlocksOfTheResets{3, 5, 9};
 
 // A reset takes every attraction back to its first seats and queue places. A batch is taken from the queue, so seats
 // beyond its length stay empty while the attraction claims them, and the city earns a fraction of what the statistics
