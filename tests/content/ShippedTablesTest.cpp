@@ -555,25 +555,32 @@ TEST_F(ShippedTables, TabOneAsksForTheScienceMuseumsVisitorsOnlyOnceItsSeatsAreB
 }
 
 // The third reset takes the billboard back to its first level, where it brings less than half the cars, and tab 3
-// asks for it again only after the ninth block, an hour or so later: its levels above 30 cost about the whole starting
-// cash, for a tenth of a car a minute each. Its first levels cost next to nothing, so tab 1 asks for them straight
-// after the task at which a player who follows the tasks takes that reset, and most of the cars come back within
-// minutes.
+// asks for it again only after the ninth block, an hour or so later: its levels up to 42 cost about the whole starting
+// cash, for a tenth of a car a minute each from level 15 on. Its first levels cost next to nothing, so tab 1 asks for
+// them straight after the task at which a player who follows the tasks takes that reset, and most of the cars come
+// back within minutes. Each level of tab 3's last billboard task before the ninth block costs less than the reset, so
+// such a player finishes that task first, and the two never run at once.
 TEST_F(ShippedTables, TabOneBringsTheBillboardBackStraightAfterTheThirdReset) {
   const ChallengeConfigModel* after = TabOneAfterTheThirdReset();
   ASSERT_NE(after, nullptr);
   ASSERT_EQ(after->ChallengeType, static_cast<int>(TaskType::ADLvUpCount)) << "task " << after->ChallengeId;
-  int before = 1;  // The billboard's level before the reset: the highest that tab 3 asks before the ninth block.
+  const ChallengeConfigModel* before = nullptr;  // Tab 3's last billboard task before the ninth block.
   for (const auto& task : Tables().TasksConfigList()) {
     if (task.posTab != 3) continue;
     const auto kind = static_cast<TaskType>(task.ChallengeType);
     if (kind == TaskType::BuyPlot && task.ChallengeCityId == kBlocksOfTheResets.back()) break;
-    if (kind == TaskType::ADLvUpCount) before = std::max(before, task.ChallengeTarget);
+    if (kind == TaskType::ADLvUpCount) before = &task;
   }
+  ASSERT_NE(before, nullptr);
   const auto& billboard = Tables().BillboardConfigDic();
-  EXPECT_GE(billboard.at(after->ChallengeTarget).CarGet, 0.85 * billboard.at(before).CarGet) << "level " << before;
-  const double startingCash = AutoTables().ResetConfigCSVAutoModelDic().at(4).reset_money.CurrentDoubleNumber();
-  EXPECT_LT(PriceOfLevels(*after, 1, after->ChallengeTarget).value(), startingCash / 1000);
+  const int level = before->ChallengeTarget;
+  EXPECT_GE(billboard.at(after->ChallengeTarget).CarGet, 0.85 * billboard.at(level).CarGet) << "level " << level;
+  const auto& resets = AutoTables().ResetConfigCSVAutoModelDic();
+  EXPECT_LT(PriceOfLevels(*after, 1, after->ChallengeTarget).value(),
+            resets.at(4).reset_money.CurrentDoubleNumber() / 1000);
+  EXPECT_LT(billboard.at(level - 1).UpgradeCost.CurrentDoubleNumber(),
+            resets.at(3).reset_cost_num.CurrentDoubleNumber())
+      << "task " << before->ChallengeId;
 }
 
 // A player who follows the tasks takes the third reset where tab 1 holds them at the science museum. At a level, that
