@@ -578,8 +578,8 @@ TEST_F(ShippedTables, TabOneBringsTheBillboardBackStraightAfterTheThirdReset) {
   const auto& resets = AutoTables().ResetConfigCSVAutoModelDic();
   EXPECT_LT(PriceOfLevels(*after, 1, after->ChallengeTarget).value(),
             resets.at(4).reset_money.CurrentDoubleNumber() / 1000);
-  EXPECT_LT(billboard.at(level - 1).UpgradeCost.CurrentDoubleNumber(),
-            resets.at(3).reset_cost_num.CurrentDoubleNumber())
+  // Its last level is its dearest.
+  EXPECT_LT(PriceOfLevels(*before, level - 1, level).value(), resets.at(3).reset_cost_num.CurrentDoubleNumber())
       << "task " << before->ChallengeId;
 }
 
