@@ -37,6 +37,9 @@ void BottleneckGauge::Sample(Driver::Duration passed) {
     minute.lanesBackedUp += passed;
   }
   if (minute.length < 1min) return;
+  latestShares = {.queueFull = minute.queueFull / minute.length,
+                  .hotelFull = minute.hotelFull / minute.length,
+                  .lanesBackedUp = minute.lanesBackedUp / minute.length};
   latest = std::exchange(minute, {}).Verdict();
   ++minutes.at(static_cast<size_t>(latest));
 }

@@ -19,6 +19,15 @@ class BottleneckGauge {
 
   /// Of the last full minute.
   Bottleneck Latest() const { return latest; }
+
+  /// The shares of the last full minute in which the dearest attraction's queue was full, the hotel was full and the
+  /// cars backed up at the booths. Several can hold at once, though the verdict names one.
+  struct Shares {
+    double queueFull = 0;
+    double hotelFull = 0;
+    double lanesBackedUp = 0;
+  };
+  const Shares& LatestShares() const { return latestShares; }
   /// Of all the minutes so far.
   int PercentOf(Bottleneck kind) const;
 
@@ -34,6 +43,7 @@ class BottleneckGauge {
 
   Minute minute;
   Bottleneck latest = Bottleneck::Billboard;
+  Shares latestShares;
   std::array<int, kBottlenecks> minutes{};
 };
 

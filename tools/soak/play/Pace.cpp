@@ -226,10 +226,12 @@ void Pace::Trace() const {
   const BuildingManager& buildings = InstanceManager::BuildingManager();
   const TollStationManager& toll = InstanceManager::TollStationManager();
   CommonDataHandler& saved = CommonDataHandler::Instance();
+  const BottleneckGauge::Shares& full = bottlenecks.LatestShares();
   std::string line = fmt::format(
-      "{:>8}  | {:<9} cash {:.1e} rewards {:.1e}/min gold {} | hotel {} billboard {} lanes {}/{} |", Clockface(Now()),
-      NameOf(LatestBottleneck()), saved.Cash().CurrentDoubleNumber(),
-      buildings.GetAllBuildingIncome(60).CurrentDoubleNumber(), saved.GoldBrick(),
+      "{:>8}  | {:<9} full: queue {:.2f} hotel {:.2f} lanes {:.2f} | cash {:.1e} rewards {:.1e}/min gold {} | hotel {} "
+      "billboard {} lanes {}/{} |",
+      Clockface(Now()), NameOf(LatestBottleneck()), full.queueFull, full.hotelFull, full.lanesBackedUp,
+      saved.Cash().CurrentDoubleNumber(), buildings.GetAllBuildingIncome(60).CurrentDoubleNumber(), saved.GoldBrick(),
       InstanceManager::HotelManager().CurrentHotelLevel(), InstanceManager::MarketingManager().CurrentBillboardLevel(),
       toll.BuiltPointNum(), toll.GetCurMaxLvInAllToller());
   for (const auto& [type, record] : buildings.UnlockedBulidingDataDic()) {
