@@ -28,6 +28,7 @@ class BottleneckGauge {
     double lanesBackedUp = 0;
   };
   const Shares& LatestShares() const { return latestShares; }
+
   /// Of all the minutes so far.
   int PercentOf(Bottleneck kind) const;
 
