@@ -27,7 +27,7 @@ class BottleneckGauge {
     double hotelFull = 0;
     double lanesBackedUp = 0;
   };
-  const Shares& LatestShares() const { return latestShares; }
+  Shares LatestShares() const { return latestShares; }
 
   /// Of all the minutes so far.
   int PercentOf(Bottleneck kind) const;

@@ -226,7 +226,7 @@ void Pace::Trace() const {
   const BuildingManager& buildings = InstanceManager::BuildingManager();
   const TollStationManager& toll = InstanceManager::TollStationManager();
   CommonDataHandler& saved = CommonDataHandler::Instance();
-  const BottleneckGauge::Shares& full = bottlenecks.LatestShares();
+  const BottleneckGauge::Shares full = bottlenecks.LatestShares();
   std::string line = fmt::format(
       "{:>8}  | {:<9} full: queue {:.2f} hotel {:.2f} lanes {:.2f} | cash {:.1e} rewards {:.1e}/min gold {} | hotel {} "
       "billboard {} lanes {}/{} |",
