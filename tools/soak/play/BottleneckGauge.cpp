@@ -28,7 +28,7 @@ bool IsDearestQueueFull() {
 
 }  // namespace
 
-void BottleneckGauge::Sample(Driver::Duration passed) {
+bool BottleneckGauge::Sample(Driver::Duration passed) {
   const CarManager& cars = InstanceManager::CarManager();
   minute.length += passed;
   if (IsDearestQueueFull()) minute.queueFull += passed;
@@ -36,12 +36,13 @@ void BottleneckGauge::Sample(Driver::Duration passed) {
   if (cars.GetTotalQueueNums() >= kCarsOfABackedUpLane * InstanceManager::TollStationManager().BuiltPointNum()) {
     minute.lanesBackedUp += passed;
   }
-  if (minute.length < 1min) return;
+  if (minute.length < 1min) return false;
   latestShares = {.queueFull = minute.queueFull / minute.length,
                   .hotelFull = minute.hotelFull / minute.length,
                   .lanesBackedUp = minute.lanesBackedUp / minute.length};
   latest = std::exchange(minute, {}).Verdict();
   ++minutes.at(static_cast<size_t>(latest));
+  return true;
 }
 
 int BottleneckGauge::PercentOf(Bottleneck kind) const {

@@ -14,8 +14,9 @@ constexpr int kBottlenecks = 4;
 /// the city could take more cars.
 class BottleneckGauge {
  public:
-  /// Takes the city as it is now for the time that has passed.
-  void Sample(Driver::Duration passed);
+  /// Takes the city as it is now for the time that has passed. Whether that closed a minute, whose verdict is then
+  /// `Latest()`.
+  bool Sample(Driver::Duration passed);
 
   /// Of the last full minute.
   Bottleneck Latest() const { return latest; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 #include <utility>
 
 #include "city/buildings/BuildingManager.h"
@@ -128,7 +129,7 @@ void Pace::Observe() {
   if (!TimeOf(kTutorialOver)) return;
   ObserveTasks(observedAt - before);
   ObserveIncome(observedAt - before);
-  bottlenecks.Sample(observedAt - before);
+  if (bottlenecks.Sample(observedAt - before)) WeighTheLead();
   if (traceEvery > 0s && std::floor(observedAt / traceEvery) > std::floor(before / traceEvery)) Trace();
 }
 
@@ -190,9 +191,19 @@ void Pace::ObserveTasks(Duration passed) {
     // A reset puts most things out of reach. That wait has a figure of its own.
     if (!isRebuilding && IsOutOfReach(task)) longestOutOfReach.Offer(outOfReachFor[task.taskId] += passed, name);
   }
-  if (const int holdingBack = FacilityOf(bottlenecks.Latest()); holdingBack != 0 && Now() < kTasksLeadFor) {
-    heldBack += passed;
-    if (runningAt.contains(holdingBack)) heldBackWithATask += passed;
+  if (Now() < kTasksLeadFor) {
+    minuteOfTasks.length += passed;
+    for (const int facility : std::views::keys(runningAt)) minuteOfTasks.withATask[facility] += passed;
+  }
+}
+
+void Pace::WeighTheLead() {
+  const MinuteOfTasks minute = std::exchange(minuteOfTasks, {});
+  const int holdingBack = FacilityOf(bottlenecks.Latest());
+  if (holdingBack == 0) return;
+  heldBack += minute.length;
+  if (const auto led = minute.withATask.find(holdingBack); led != minute.withATask.end()) {
+    heldBackWithATask += led->second;
   }
 }
 

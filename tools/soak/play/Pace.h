@@ -58,6 +58,8 @@ class Pace {
   std::optional<Duration> TimeOf(const std::string& milestone) const;
   void ObserveGrowth();
   void ObserveTasks(Duration passed);
+  /// Once the gauge has judged a minute, holds the tasks that ran in it against its verdict.
+  void WeighTheLead();
   void ObserveIncome(Duration passed);
   /// Prints the hour's cash beside what the attractions claim to earn, and keeps the least share.
   void CloseHourOfIncome();
@@ -90,6 +92,11 @@ class Pace {
   std::string twoOnOneFacility;
   Duration heldBack{};  ///< In the first hours, by lanes, rooms or the billboard.
   Duration heldBackWithATask{};
+  struct MinuteOfTasks {
+    Duration length{};
+    std::map<int, Duration> withATask;  ///< By facility, as `FacilityOf` numbers it.
+  };
+  MinuteOfTasks minuteOfTasks;  ///< The one that the gauge is judging.
 
   Takings takings;
   int hourOfIncome = 0;
