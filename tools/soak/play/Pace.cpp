@@ -35,7 +35,7 @@ constexpr auto kLongestObserved = 5s;
 constexpr double kFairShareEarned = 0.7;
 /// While the city is young, a task should point at whatever outside the attractions holds it back.
 constexpr auto kTasksLeadFor = 4h;
-/// The least share of those minutes in which one does.
+/// The least share of that time, in percent, in which one does.
 constexpr int kFairLead = 50;
 
 std::string Clockface(Driver::Duration time) {
