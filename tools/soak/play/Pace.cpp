@@ -37,6 +37,10 @@ constexpr double kFairShareEarned = 0.7;
 constexpr auto kTasksLeadFor = 4h;
 /// The least share of that time, in percent, in which one does.
 constexpr int kFairLead = 50;
+/// Seats beyond the queue that make a fault where the tasks lead, and the longest that they may stay: about as long as
+/// the seats' own task takes after a reset, before the queue's comes.
+constexpr int kSeatsAheadOfTheQueue = 2;
+constexpr auto kSeatsBeyondTheQueueAtMost = 30min;
 
 std::string Clockface(Driver::Duration time) {
   const auto seconds = std::chrono::floor<std::chrono::seconds>(time).count();
@@ -128,6 +132,7 @@ void Pace::Observe() {
   ObserveGrowth();
   if (!TimeOf(kTutorialOver)) return;
   ObserveTasks(observedAt - before);
+  if (limits.isLedByTasks) ObserveEmptySeats(observedAt - before);
   ObserveIncome(observedAt - before);
   if (bottlenecks.Sample(observedAt - before)) WeighTheLead();
   if (traceEvery > 0s && std::floor(observedAt / traceEvery) > std::floor(before / traceEvery)) Trace();
@@ -194,6 +199,20 @@ void Pace::ObserveTasks(Duration passed) {
   if (Now() < kTasksLeadFor) {
     minuteOfTasks.length += passed;
     for (const int facility : std::views::keys(runningAt)) minuteOfTasks.withATask[facility] += passed;
+  }
+}
+
+// A batch is taken from the queue, so seats beyond its length stay empty. A task may ask for one seat ahead of the
+// queue, never for two.
+void Pace::ObserveEmptySeats(Duration passed) {
+  const BuildingManager& buildings = InstanceManager::BuildingManager();
+  for (const auto& [type, record] : buildings.UnlockedBulidingDataDic()) {
+    Duration& beyond = seatsBeyondTheQueueFor[type];
+    if (buildings.GetSeatsNum(type) < buildings.GetBuildingQueneCount(type) + kSeatsAheadOfTheQueue) {
+      beyond = 0s;
+      continue;
+    }
+    longestSeatsBeyondTheQueue.Offer(beyond += passed, std::string(NameOf(type)));
   }
 }
 
@@ -282,6 +301,11 @@ bool Pace::Report() {
   card.AddAtMost("longest rebuilding, " + slowestRebuilding.note, slowestRebuilding.length, 1h);
   card.AddAtMost("longest unfinished, " + slowestTask.note, slowestTask.length, 2h);
   card.AddAtMost("time with an empty task tab", withAnEmptyTab, 0s);
+  if (limits.isLedByTasks) {
+    const Duration beyond = longestSeatsBeyondTheQueue.length;
+    Scorecard::Note("longest seats beyond the queue, " + longestSeatsBeyondTheQueue.note, Clockface(beyond),
+                    "at most " + Clockface(kSeatsBeyondTheQueueAtMost), beyond <= kSeatsBeyondTheQueueAtMost);
+  }
   Scorecard::Note("time with two tasks at one facility, first " + twoOnOneFacility, Clockface(withTwoOnOneFacility),
                   "at most " + Clockface(0s), withTwoOnOneFacility == 0s);
   // No player reaches this with today's tables yet, so a shortfall is shown but fails nothing.

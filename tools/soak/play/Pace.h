@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "core/base/BuildingType.h"
 #include "features/tasks/TaskType.h"
 #include "soak/play/BottleneckGauge.h"
 #include "soak/play/Takings.h"
@@ -60,6 +61,8 @@ class Pace {
   void ObserveTasks(Duration passed);
   /// Once the gauge has judged a minute, holds the tasks that ran in it against its verdict.
   void WeighTheLead();
+  /// Times the seats that the tasks had bought beyond what the queue can fill.
+  void ObserveEmptySeats(Duration passed);
   void ObserveIncome(Duration passed);
   /// Prints the hour's cash beside what the attractions claim to earn, and keeps the least share.
   void CloseHourOfIncome();
@@ -97,6 +100,8 @@ class Pace {
     std::map<int, Duration> withATask;  ///< By facility, as `FacilityOf` numbers it.
   };
   MinuteOfTasks minuteOfTasks;  ///< The one that the gauge is judging.
+  std::map<BuildingType, Duration> seatsBeyondTheQueueFor;
+  Record longestSeatsBeyondTheQueue;
 
   Takings takings;
   int hourOfIncome = 0;
