@@ -37,9 +37,9 @@ constexpr double kFairShareEarned = 0.7;
 constexpr auto kTasksLeadFor = 4h;
 /// The least share of that time, in percent, in which one does.
 constexpr int kFairLead = 50;
-/// Seats beyond the queue that make a fault where the tasks lead, and the longest that they may stay: about as long as
-/// the seats' own task takes after a reset, before the queue's comes.
-constexpr int kSeatsAheadOfTheQueue = 2;
+/// Seats beyond the queue from which the time is counted where the tasks lead, and the longest that they should stay:
+/// about the longest that the science museum's seats wait for its queue after the third reset.
+constexpr int kSeatsBeyondTheQueue = 2;
 constexpr auto kSeatsBeyondTheQueueAtMost = 30min;
 
 std::string Clockface(Driver::Duration time) {
@@ -132,7 +132,7 @@ void Pace::Observe() {
   ObserveGrowth();
   if (!TimeOf(kTutorialOver)) return;
   ObserveTasks(observedAt - before);
-  if (limits.isLedByTasks) ObserveEmptySeats(observedAt - before);
+  if (limits.isLedByTasks) ObserveSeatsBeyondTheQueue(observedAt - before);
   ObserveIncome(observedAt - before);
   if (bottlenecks.Sample(observedAt - before)) WeighTheLead();
   if (traceEvery > 0s && std::floor(observedAt / traceEvery) > std::floor(before / traceEvery)) Trace();
@@ -202,13 +202,13 @@ void Pace::ObserveTasks(Duration passed) {
   }
 }
 
-// A batch is taken from the queue, so seats beyond its length stay empty. A task may ask for one seat ahead of the
-// queue, never for two.
-void Pace::ObserveEmptySeats(Duration passed) {
+// A batch is taken from the queue, so seats beyond its length stay empty. The tasks ask for one seat ahead of the queue
+// at most, unless a reset takes the queue back while a seat task runs.
+void Pace::ObserveSeatsBeyondTheQueue(Duration passed) {
   const BuildingManager& buildings = InstanceManager::BuildingManager();
   for (const auto& [type, record] : buildings.UnlockedBulidingDataDic()) {
     Duration& beyond = seatsBeyondTheQueueFor[type];
-    if (buildings.GetSeatsNum(type) < buildings.GetBuildingQueneCount(type) + kSeatsAheadOfTheQueue) {
+    if (buildings.GetSeatsNum(type) < buildings.GetBuildingQueneCount(type) + kSeatsBeyondTheQueue) {
       beyond = 0s;
       continue;
     }
@@ -303,7 +303,7 @@ bool Pace::Report() {
   card.AddAtMost("time with an empty task tab", withAnEmptyTab, 0s);
   if (limits.isLedByTasks) {
     const Duration beyond = longestSeatsBeyondTheQueue.length;
-    Scorecard::Note("longest seats beyond the queue, " + longestSeatsBeyondTheQueue.note, Clockface(beyond),
+    Scorecard::Note("seats beyond the queue, " + longestSeatsBeyondTheQueue.note, Clockface(beyond),
                     "at most " + Clockface(kSeatsBeyondTheQueueAtMost), beyond <= kSeatsBeyondTheQueueAtMost);
   }
   Scorecard::Note("time with two tasks at one facility, first " + twoOnOneFacility, Clockface(withTwoOnOneFacility),

@@ -61,8 +61,8 @@ class Pace {
   void ObserveTasks(Duration passed);
   /// Once the gauge has judged a minute, holds the tasks that ran in it against its verdict.
   void WeighTheLead();
-  /// Times the seats that the tasks had bought beyond what the queue can fill.
-  void ObserveEmptySeats(Duration passed);
+  /// Times, for each attraction, how long it has had two seats or more beyond what its queue can fill.
+  void ObserveSeatsBeyondTheQueue(Duration passed);
   void ObserveIncome(Duration passed);
   /// Prints the hour's cash beside what the attractions claim to earn, and keeps the least share.
   void CloseHourOfIncome();
