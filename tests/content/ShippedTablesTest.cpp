@@ -639,8 +639,8 @@ TEST_F(ShippedTables, TabOneNeverAsksForTwoSeatsMoreThanTheQueue) {
 // beyond its length stay empty while the attraction claims them, and the city earns a fraction of what the statistics
 // and every reward priced by them say. Where tab 3 stands when a player takes a reset depends on how the player spent,
 // so from the first reset's block on, tab 3 asks for an attraction's seats only straight after its queue, or after
-// other seats of it that came so: a reset can then fall only in the minutes between a queue and the seats that it
-// holds, not in the hours of other tasks. As on tab 1, one seat may wait for the next queue place, but never two.
+// other seats of it that came so, and as on tab 1 one seat may wait for the next queue place, but never two. A reset
+// that falls between a queue and the seats after it still leaves those seats beyond the queue that it took back.
 TEST_F(ShippedTables, TabThreeAsksForSeatsOnlyStraightAfterTheQueueThatHoldsThem) {
   const ChallengeConfigModel* before = nullptr;
   std::optional<int> queue;  // What the queue task that heads the run of tasks at one attraction asks.
