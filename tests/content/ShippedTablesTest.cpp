@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fmt/core.h>
@@ -429,18 +430,24 @@ TEST_F(ShippedTables, TabOneTakesTheScienceMuseumToLevel125BeforeTheLastAttracti
 }
 
 // A task that asks no more of its place than an earlier one did comes complete and pays for nothing; only the lanes,
-// which a reset takes back to one, are asked for again, and the billboard straight after the third reset. Counters
+// which a reset takes back to one, are asked for again, the billboard straight after the third reset, and an
+// attraction's queue straight after its seats, which brings back a queue that a reset took away meanwhile. Counters
 // start afresh with each task, and ask for no fewer.
 TEST_F(ShippedTables, EachTaskAsksMoreOfItsPlaceThanTheOneBefore) {
   using enum TaskType;
   const ChallengeConfigModel* afterTheReset = TabOneAfterTheThirdReset();
   std::map<std::pair<TaskType, int>, int> askedOf;
+  std::map<int, const ChallengeConfigModel*> lastOfTab;
   for (const auto& task : Tables().TasksConfigList()) {
     const auto kind = static_cast<TaskType>(task.ChallengeType);
+    const ChallengeConfigModel* before = std::exchange(lastOfTab[task.posTab], &task);
     if (kind == CreatBuilding || kind == BuyPlot || kind == EmployPeople || &task == afterTheReset) continue;
     SCOPED_TRACE(task.ChallengeId);
     int& asked = askedOf[{kind, task.TargetBuildId}];
-    if (IsCounter(kind)) {
+    const bool refillsTheQueue = kind == UpBuildingWaitingCount && before != nullptr &&
+                                 static_cast<TaskType>(before->ChallengeType) == BuildingSeatAdd &&
+                                 before->TargetBuildId == task.TargetBuildId;
+    if (IsCounter(kind) || refillsTheQueue) {
       EXPECT_GE(task.ChallengeTarget, asked);
     } else {
       EXPECT_GT(task.ChallengeTarget, asked);
@@ -640,7 +647,8 @@ TEST_F(ShippedTables, TabOneNeverAsksForTwoSeatsMoreThanTheQueue) {
 // and every reward priced by them say. Where tab 3 stands when a player takes a reset depends on how the player spent,
 // so from the first reset's block on, tab 3 asks for an attraction's seats only straight after its queue, or after
 // other seats of it that came so, and as on tab 1 one seat may wait for the next queue place, but never two. A reset
-// that falls between a queue and the seats after it still leaves those seats beyond the queue that it took back.
+// that falls between a queue and the seats after it still leaves those seats beyond the queue that it took back, so
+// the queue is asked for again after them (the next test).
 TEST_F(ShippedTables, TabThreeAsksForSeatsOnlyStraightAfterTheQueueThatHoldsThem) {
   const ChallengeConfigModel* before = nullptr;
   std::optional<int> queue;  // What the queue task that heads the run of tasks at one attraction asks.
@@ -667,6 +675,34 @@ TEST_F(ShippedTables, TabThreeAsksForSeatsOnlyStraightAfterTheQueueThatHoldsThem
     before = &task;
   }
   EXPECT_GT(seatTasks, 0);
+}
+
+// A reset that a player takes while tab 3 asks for an attraction's seats takes its queue back to the first places, and
+// the seats that the player then buys for the running task stay empty until the next reset: no later task asks for
+// that queue. So from the first reset's block on, each run of seats on tab 3 ends with a queue task for the same
+// attraction that holds them, complete as it comes where no reset fell.
+TEST_F(ShippedTables, TabThreeAsksForTheQueueAgainAfterTheSeats) {
+  const ChallengeConfigModel* seats = nullptr;  // The seat task that the next task of tab 3 must follow up.
+  bool isPastTheFirstReset = false;
+  int runs = 0;
+  for (const auto& task : Tables().TasksConfigList()) {
+    if (task.posTab != 3) continue;
+    const auto kind = static_cast<TaskType>(task.ChallengeType);
+    if (kind == TaskType::BuyPlot && task.ChallengeCityId == kBlocksOfTheResets.front()) isPastTheFirstReset = true;
+    const bool isAtTheSamePlace = seats != nullptr && seats->TargetBuildId == task.TargetBuildId;
+    if (seats != nullptr && !(kind == TaskType::BuildingSeatAdd && isAtTheSamePlace)) {
+      SCOPED_TRACE(seats->ChallengeId);
+      const bool refillsTheQueue = kind == TaskType::UpBuildingWaitingCount && isAtTheSamePlace;
+      EXPECT_TRUE(refillsTheQueue) << "task " << task.ChallengeId << " follows the seats, not their queue";
+      if (refillsTheQueue) {
+        EXPECT_GE(task.ChallengeTarget + 1, seats->ChallengeTarget);
+      }
+      ++runs;
+    }
+    seats = isPastTheFirstReset && kind == TaskType::BuildingSeatAdd ? &task : nullptr;
+  }
+  EXPECT_EQ(seats, nullptr) << "tab 3 ends with seats";
+  EXPECT_GT(runs, 0);
 }
 
 // A reset takes the billboard back to its first level too, where it brings less than half the cars of level 40, and
