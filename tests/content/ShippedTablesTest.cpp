@@ -430,24 +430,31 @@ TEST_F(ShippedTables, TabOneTakesTheScienceMuseumToLevel125BeforeTheLastAttracti
 }
 
 // A task that asks no more of its place than an earlier one did comes complete and pays for nothing; only the lanes,
-// which a reset takes back to one, are asked for again, the billboard straight after the third reset, and an
-// attraction's queue straight after its seats, which brings back a queue that a reset took away meanwhile. Counters
-// start afresh with each task, and ask for no fewer.
+// which a reset takes back to one, are asked for again, the billboard straight after the third reset, and on tab 3,
+// from the first reset's block on, an older attraction's queue straight after its seats, which brings back a queue
+// that a reset took away meanwhile. Counters start afresh with each task, and ask for no fewer.
 TEST_F(ShippedTables, EachTaskAsksMoreOfItsPlaceThanTheOneBefore) {
   using enum TaskType;
   const ChallengeConfigModel* afterTheReset = TabOneAfterTheThirdReset();
   std::map<std::pair<TaskType, int>, int> askedOf;
-  std::map<int, const ChallengeConfigModel*> lastOfTab;
+  const ChallengeConfigModel* lastOfTabThree = nullptr;
+  bool isPastTheFirstReset = false;
   for (const auto& task : Tables().TasksConfigList()) {
     const auto kind = static_cast<TaskType>(task.ChallengeType);
-    const ChallengeConfigModel* before = std::exchange(lastOfTab[task.posTab], &task);
+    const ChallengeConfigModel* before = nullptr;
+    if (task.posTab == 3) {
+      before = std::exchange(lastOfTabThree, &task);
+      if (kind == BuyPlot && task.ChallengeCityId == kBlocksOfTheResets.front()) isPastTheFirstReset = true;
+    }
     if (kind == CreatBuilding || kind == BuyPlot || kind == EmployPeople || &task == afterTheReset) continue;
     SCOPED_TRACE(task.ChallengeId);
     int& asked = askedOf[{kind, task.TargetBuildId}];
-    const bool refillsTheQueue = kind == UpBuildingWaitingCount && before != nullptr &&
+    const bool refillsTheQueue = isPastTheFirstReset && kind == UpBuildingWaitingCount && before != nullptr &&
                                  static_cast<TaskType>(before->ChallengeType) == BuildingSeatAdd &&
                                  before->TargetBuildId == task.TargetBuildId;
-    if (IsCounter(kind) || refillsTheQueue) {
+    if (refillsTheQueue) {
+      EXPECT_EQ(task.ChallengeTarget, asked);
+    } else if (IsCounter(kind)) {
       EXPECT_GE(task.ChallengeTarget, asked);
     } else {
       EXPECT_GT(task.ChallengeTarget, asked);
@@ -678,30 +685,40 @@ TEST_F(ShippedTables, TabThreeAsksForSeatsOnlyStraightAfterTheQueueThatHoldsThem
 }
 
 // A reset that a player takes while tab 3 asks for an attraction's seats takes its queue back to the first places, and
-// the seats that the player then buys for the running task stay empty until the next reset: no later task asks for
-// that queue. So from the first reset's block on, each run of seats on tab 3 ends with a queue task for the same
-// attraction that holds them, complete as it comes where no reset fell.
+// the seats that the player then buys for the running task would stay empty until the next reset, since no later task
+// climbs that queue. So from the first reset's block on, each run of seats on tab 3 ends with a queue task for the
+// same attraction that holds them and asks no more than the queue that heads the run, so that it comes complete where
+// no reset fell.
 TEST_F(ShippedTables, TabThreeAsksForTheQueueAgainAfterTheSeats) {
-  const ChallengeConfigModel* seats = nullptr;  // The seat task that the next task of tab 3 must follow up.
+  const ChallengeConfigModel* before = nullptr;
+  std::optional<int> head;    // What the queue task that heads the run of tasks at one attraction asks.
+  bool isAfterSeats = false;  // Whether the task before was seats, from the first reset's block on.
   bool isPastTheFirstReset = false;
   int runs = 0;
   for (const auto& task : Tables().TasksConfigList()) {
     if (task.posTab != 3) continue;
     const auto kind = static_cast<TaskType>(task.ChallengeType);
     if (kind == TaskType::BuyPlot && task.ChallengeCityId == kBlocksOfTheResets.front()) isPastTheFirstReset = true;
-    const bool isAtTheSamePlace = seats != nullptr && seats->TargetBuildId == task.TargetBuildId;
-    if (seats != nullptr && !(kind == TaskType::BuildingSeatAdd && isAtTheSamePlace)) {
-      SCOPED_TRACE(seats->ChallengeId);
-      const bool refillsTheQueue = kind == TaskType::UpBuildingWaitingCount && isAtTheSamePlace;
+    const bool isAtTheSamePlace = before != nullptr && before->TargetBuildId == task.TargetBuildId;
+    const bool refillsTheQueue = isAfterSeats && isAtTheSamePlace && kind == TaskType::UpBuildingWaitingCount;
+    if (isAfterSeats && !(isAtTheSamePlace && kind == TaskType::BuildingSeatAdd)) {
+      SCOPED_TRACE(before->ChallengeId);
       EXPECT_TRUE(refillsTheQueue) << "task " << task.ChallengeId << " follows the seats, not their queue";
       if (refillsTheQueue) {
-        EXPECT_GE(task.ChallengeTarget + 1, seats->ChallengeTarget);
+        EXPECT_GE(task.ChallengeTarget + 1, before->ChallengeTarget);
+        EXPECT_TRUE(head && task.ChallengeTarget <= *head) << "asks for more than the queue that heads the run";
       }
       ++runs;
     }
-    seats = isPastTheFirstReset && kind == TaskType::BuildingSeatAdd ? &task : nullptr;
+    if (kind == TaskType::UpBuildingWaitingCount && !refillsTheQueue) {
+      head = task.ChallengeTarget;
+    } else if (!isAtTheSamePlace) {
+      head.reset();
+    }
+    isAfterSeats = isPastTheFirstReset && kind == TaskType::BuildingSeatAdd;
+    before = &task;
   }
-  EXPECT_EQ(seats, nullptr) << "tab 3 ends with seats";
+  EXPECT_FALSE(isAfterSeats) << "tab 3 ends with seats";
   EXPECT_GT(runs, 0);
 }
 
