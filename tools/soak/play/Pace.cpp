@@ -13,6 +13,7 @@
 #include "core/save/CommonDataHandler.h"
 #include "features/marketing/MarketingManager.h"
 #include "features/tasks/ChallengeManager.h"
+#include "features/toys/ToyEffectManager.h"
 #include "platform/base/EnumNames.h"
 #include "screens/reset/ResetManager.h"
 #include "screens/tutorial/GuideManager.h"
@@ -267,6 +268,11 @@ void Pace::Trace() const {
   for (const auto& [type, record] : buildings.UnlockedBulidingDataDic()) {
     line += fmt::format(" {}/{}/{}", record.Level, buildings.GetSeatsNum(type), buildings.GetBuildingQueneCount(type));
   }
+  // The factors of the toys that change the traffic: faster booths, faster walkers, fuller cars.
+  const ToyEffectManager& toys = InstanceManager::ToyEffectManager();
+  line +=
+      fmt::format(" | toys: booths {:.2f} walkers {:.2f} passengers {:.2f}", toys.MoreQuickSecurityGuardEffectValue(),
+                  toys.VisitorQuicklyEffectValue(), toys.MorePersonSharCarEffectValue());
   line += " | tasks";
   for (const auto& task : InstanceManager::ChallengeManager().GetCurDoingTasks())
     line += fmt::format(" {}", task.taskId);
